@@ -1,0 +1,69 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Says which file is broken, where, and what was expected there.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One value of a JSON file with comments. It knows its place, and throws a `DataError` when it is not what is asked.
+class Data {
+public:
+    enum class Kind { Null, Bool, Number, Text, List, Record };
+
+    static std::shared_ptr<const Data> Parse(std::string_view text, std::string fileName);
+    static std::shared_ptr<const Data> ReadFile(const std::string& file);
+
+    bool Is(Kind wanted) const { return kind == wanted; }
+    bool Bool() const;
+    int Int() const;
+    float Float() const;
+    const std::string& Text() const;
+    /// The position of this text among `names`.
+    std::size_t Choice(std::span<const char* const> names) const;
+
+    std::span<const Data> Items() const;
+    std::span<const Data> Items(std::size_t count) const;
+
+    /// The members of a record, in the order of the file.
+    std::span<const Data> Members() const;
+    /// The name this value has in its record.
+    const std::string& Key() const { return key; }
+    const Data* Find(std::string_view name) const;
+    const Data& At(std::string_view name) const;
+    /// Fails on a member by any other name.
+    void AllowOnly(std::initializer_list<std::string_view> names) const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails with "expected …, found …".
+    [[noreturn]] void Expected(std::string_view what) const;
+    /// Fails on this member, listing the names that would have been understood.
+    [[noreturn]] void UnknownKey(std::span<const std::string_view> known) const;
+
+private:
+    friend class DataBuilder;
+
+    void AdoptChildren();
+    std::string Summary() const;
+
+    Kind kind = Kind::Null;
+    int line = 0;
+    double number = 0.0;
+    std::string text;
+    /// For the outermost value, the name of the file.
+    std::string key;
+    std::vector<Data> children;
+    const Data* parent = nullptr;
+};
+
+} // namespace engine

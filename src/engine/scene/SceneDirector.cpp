@@ -1,0 +1,70 @@
+#include "engine/scene/SceneDirector.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<const Data> SceneNamed(const std::string& name) {
+    return Assets::Get().Document("scenes/" + name);
+}
+
+} // namespace
+
+std::optional<int> SceneDirector::ActiveBuildIndex() const {
+    const auto& scenes = Project::Get().scenes;
+    const auto found = std::ranges::find(scenes, activeName);
+    return found == scenes.end() ? std::nullopt : std::optional{static_cast<int>(found - scenes.begin())};
+}
+
+void SceneDirector::RequestLoad(std::string name) {
+    requested = std::move(name);
+}
+
+void SceneDirector::RequestLoad(int buildIndex) {
+    const auto& scenes = Project::Get().scenes;
+    if (buildIndex < 0 || buildIndex >= std::ssize(scenes)) {
+        Log::Error("There is no scene with the build index {}.", buildIndex);
+        return;
+    }
+    RequestLoad(scenes[static_cast<std::size_t>(buildIndex)]);
+}
+
+void SceneDirector::RequestReload() {
+    RequestLoad(activeName);
+}
+
+void SceneDirector::Load(const std::string& nameOrFile) {
+    if (nameOrFile.ends_with(".json")) {
+        Load(std::filesystem::path{nameOrFile}.stem(), Data::ReadFile(nameOrFile));
+    } else {
+        Load(nameOrFile, SceneNamed(nameOrFile));
+    }
+}
+
+void SceneDirector::Load(std::string name, std::shared_ptr<const Data> file) {
+    auto contents = ReadScene(*file);
+    activeName = std::move(name);
+    activeFile = std::move(file);
+    Scene::Get().Replace(std::move(contents));
+}
+
+void SceneDirector::CarryOutRequest() {
+    if (const std::optional<std::string> name = std::exchange(requested, std::nullopt)) {
+        try {
+            Load(*name, activeFile && *name == activeName ? activeFile : SceneNamed(*name));
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+}
+
+} // namespace engine

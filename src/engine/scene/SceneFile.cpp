@@ -1,0 +1,198 @@
+#include "engine/scene/SceneFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+#include "engine/scene/Project.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+namespace {
+
+// Templates that multiply one another could otherwise fill the memory from a few lines.
+constexpr int MaxDescriptions = 200'000;
+constexpr int MaxNesting = 64;
+
+constexpr std::array<std::string_view, 14> ObjectKeys{
+    "name", "template", "cell",      "position", "rotation", "scale",    "layer",
+    "tag",  "active",   "overrides", "fill",     "within",   "children", "or a component's name"};
+
+/// Builds in two passes: first all objects and components, then the settings, which may refer to any of them.
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(FloorPlan plan) { reader.plan = std::move(plan); }
+
+    SceneObject& AddChild(SceneObject& parent, const Data& description) {
+        SceneObject& child = parent.CreateChild(std::string{UnnamedObject});
+        Apply(child, description);
+        return child;
+    }
+
+    /// A description is a record, or just the name of a template.
+    void Apply(SceneObject& object, const Data& description) {
+        if (++descriptionCount > MaxDescriptions || ++nesting > MaxNesting) {
+            description.Fail(fmt::format("expected at most {} objects, {} deep", MaxDescriptions, MaxNesting));
+        }
+        if (description.Is(Data::Kind::Text)) {
+            ApplyTemplate(object, description);
+        } else {
+            if (const Data* name = description.Find("template")) {
+                ApplyTemplate(object, *name);
+            }
+            for (const Data& member : description.Members()) {
+                ApplyMember(object, member, description);
+            }
+        }
+        --nesting;
+    }
+
+    void Finish(SceneObject& root) {
+        const std::vector<SceneObject*> objects = root.Subtree(Inactive::Include);
+        for (SceneObject* object : objects) {
+            if (const auto placed = cells.find(object); placed != cells.end()) {
+                object->SetPosition(reader.plan.CentreOf(placed->second) + object->LocalPosition());
+            }
+            for (std::size_t index = 0; index < object->Components().size(); ++index) {
+                object->Components()[index]->Type().AddRequirements(*object);
+            }
+        }
+        for (SceneObject* object : objects) {
+            ReadSettings(*object);
+        }
+    }
+
+private:
+    void ApplyTemplate(SceneObject& object, const Data& name) {
+        if (std::ranges::find(openTemplates, name.Text()) != openTemplates.end()) {
+            name.Fail(fmt::format("\"{}\" is part of a cycle: it ends up containing itself", name.Text()));
+        }
+        openTemplates.push_back(name.Text());
+        Apply(object, *Assets::Get().Document(fmt::format("{}/{}", Template::Folder, name.Text()), &name));
+        openTemplates.pop_back();
+        object.SetName(name.Text().substr(name.Text().rfind('/') + 1));
+    }
+
+    void ApplyMember(SceneObject& object, const Data& member, const Data& description) {
+        const std::string& key = member.Key();
+        if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0) {
+            AddComponentLayer(object, member);
+        } else if (key == "children") {
+            for (const Data& child : member.Items()) {
+                AddChild(object, child);
+            }
+        } else if (key == "overrides") {
+            ApplyOverrides(object, member);
+        } else if (key == "fill") {
+            Fill(object, member, description.Find("within"));
+        } else if (key == "within") {
+            description.At("fill");
+        } else if (key != "template") {
+            ApplyProperty(object, member);
+        }
+    }
+
+    void ApplyProperty(SceneObject& object, const Data& member) {
+        const std::string& key = member.Key();
+        if (key == "name") {
+            object.SetName(member.Text());
+        } else if (key == "cell") {
+            cells[&object] = reader.As<Cell>(member);
+        } else if (key == "position") {
+            object.SetLocalPosition(reader.As<glm::vec3>(member));
+        } else if (key == "rotation") {
+            object.SetLocalRotation(reader.As<glm::quat>(member));
+        } else if (key == "scale") {
+            object.SetLocalScale(reader.As<glm::vec3>(member));
+        } else if (key == "layer") {
+            object.SetLayer(Reader::ReadLayer(member));
+        } else if (key == "active") {
+            object.SetActive(member.Bool());
+        } else if (key == "tag") {
+            if (std::ranges::count(Project::Get().tags, member.Text()) == 0) {
+                member.Expected("one of the project's tags");
+            }
+            object.SetTag(member.Text());
+        } else {
+            member.UnknownKey(ObjectKeys);
+        }
+    }
+
+    void AddComponentLayer(SceneObject& object, const Data& settings) {
+        const ComponentType* type = ComponentType::Find(settings.Key());
+        if (!type) {
+            settings.Fail("unknown component");
+        }
+        const auto components = object.Components();
+        const auto found =
+            std::ranges::find(components, type, [](const auto& component) { return &component->Type(); });
+        layers[found == components.end() ? &object.Attach(type->Create()) : found->get()].push_back(&settings);
+    }
+
+    void ApplyOverrides(SceneObject& object, const Data& overrides) {
+        for (const Data& entry : overrides.Members()) {
+            SceneObject* target = object.FindChild(entry.Key());
+            if (!target || entry.Key().find("..") != std::string::npos) {
+                entry.Fail(fmt::format("expected the path of an object below \"{}\"", object.Name()));
+            }
+            Apply(*target, entry);
+        }
+    }
+
+    /// Each key of the legend lists characters; each cell that shows one of them gets the objects of that entry.
+    void Fill(SceneObject& object, const Data& legend, const Data* within) {
+        const auto entries = legend.Members();
+        for (const Cell cell : reader.plan.CellsWithin(within)) {
+            for (const Data& entry : entries) {
+                if (entry.Key().find(reader.plan.At(cell)) == std::string::npos) {
+                    continue;
+                }
+                for (const Data& description : entry.Is(Data::Kind::List) ? entry.Items() : std::span{&entry, 1}) {
+                    cells[&AddChild(object, description)] = cell;
+                }
+            }
+        }
+    }
+
+    void ReadSettings(SceneObject& object) {
+        const auto placed = cells.find(&object);
+        reader.object = &object;
+        reader.cell = placed == cells.end() ? std::nullopt : std::optional{placed->second};
+        for (const auto& component : object.Components()) {
+            if (const auto given = layers.find(component.get()); given != layers.end()) {
+                component->Type().ReadSettings(reader, given->second, *component);
+            }
+        }
+    }
+
+    Reader reader;
+    std::unordered_map<const SceneObject*, Cell> cells;
+    std::unordered_map<const Component*, std::vector<const Data*>> layers;
+    std::vector<std::string> openTemplates;
+    int descriptionCount = 0;
+    int nesting = 0;
+};
+
+} // namespace
+
+std::unique_ptr<SceneObject> ReadScene(const Data& file) {
+    file.AllowOnly({"cellSize", "plan", "objects"});
+    ObjectBuilder builder{FloorPlan{file}};
+    auto holder = std::make_unique<SceneObject>("");
+    for (const Data& description : file.At("objects").Items()) {
+        builder.AddChild(*holder, description);
+    }
+    builder.Finish(*holder);
+    return holder;
+}
+
+std::unique_ptr<SceneObject> ReadObject(const Data& description) {
+    ObjectBuilder builder{FloorPlan{}};
+    auto object = std::make_unique<SceneObject>(std::string{UnnamedObject});
+    builder.Apply(*object, description);
+    builder.Finish(*object);
+    return object;
+}
+
+} // namespace engine
