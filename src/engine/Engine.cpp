@@ -7,6 +7,7 @@
 #include "engine/scene/Project.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
+#include "engine/sound/Mixer.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ struct Engine::Services {
 
     Assets assets;
     Project project;
+
+    Mixer mixer;
 
     SceneDirector director;
 
@@ -44,6 +47,8 @@ void Engine::RunFrame(float seconds) {
     scene.RunAfterFrameHooks();
     scene.FinishDestruction();
     services->director.CarryOutRequest();
+
+    services->mixer.Advance(seconds);
 }
 
 } // namespace engine

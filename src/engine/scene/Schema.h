@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <type_traits>
 
 #include "engine/scene/ComponentType.h"
@@ -118,17 +119,13 @@ public:
 
     template <class Value, class Owner>
     SettingRules<Value> Setting(std::string_view name, Value Owner::*member) {
-        Accepts(name);
-        SettingInfo& setting = description.settings.emplace_back();
-        setting.name = name;
-        setting.locate = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
-        setting.read = [](Reader& reader, const Data& data, void* field) {
-            reader.Read(data, *static_cast<Value*>(field));
-        };
-        setting.copy = [](const void* from, void* to, const CopyMap& copies) {
-            SettingCopier{copies}.Copy(*static_cast<const Value*>(from), *static_cast<Value*>(to));
-        };
-        return SettingRules<Value>{setting};
+        return Declare<Value>(name, [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); });
+    }
+
+    /// One row of a table as a setting of its own.
+    template <class Value, std::size_t Size>
+    SettingRules<Value> Setting(std::string_view name, std::array<Value, Size> T::*table, std::size_t row) {
+        return Declare<Value>(name, [=](void* owner) -> void* { return &(static_cast<T*>(owner)->*table)[row]; });
     }
 
     template <class Result, class Owner>
@@ -168,6 +165,21 @@ public:
     void ExecutionOrder(int order) { description.executionOrder = order; }
 
 private:
+    template <class Value>
+    SettingRules<Value> Declare(std::string_view name, std::function<void*(void* owner)> locate) {
+        Accepts(name);
+        SettingInfo& setting = description.settings.emplace_back();
+        setting.name = name;
+        setting.locate = std::move(locate);
+        setting.read = [](Reader& reader, const Data& data, void* field) {
+            reader.Read(data, *static_cast<Value*>(field));
+        };
+        setting.copy = [](const void* from, void* to, const CopyMap& copies) {
+            SettingCopier{copies}.Copy(*static_cast<const Value*>(from), *static_cast<Value*>(to));
+        };
+        return SettingRules<Value>{setting};
+    }
+
     Description& description;
 };
 

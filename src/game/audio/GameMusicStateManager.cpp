@@ -1,0 +1,158 @@
+#include "game/audio/GameMusicStateManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Schema.h"
+
+namespace game {
+namespace {
+
+using engine::NameOf;
+using engine::Tint;
+
+constexpr engine::LogChannel Log{"GameMusicStateManager"};
+constexpr std::string_view ReturnCall = "ReturnToSafeState";
+
+} // namespace
+
+ENGINE_COMPONENT(GameMusicStateManager);
+
+void GameMusicStateManager::Describe(engine::Schema<GameMusicStateManager>& schema) {
+    schema.Setting("initialState", &GameMusicStateManager::initialState);
+    schema.Setting("returnToSafeDelay", &GameMusicStateManager::returnToSafeDelay).AtLeast(0.0f);
+    schema.Setting("maxAudioDistance", &GameMusicStateManager::maxAudioDistance);
+    schema.Setting("listenerTransform", &GameMusicStateManager::listenerTransform);
+    schema.Setting("intensityPerKill", &GameMusicStateManager::intensityPerKill);
+    schema.Setting("intensityDecayDelay", &GameMusicStateManager::intensityDecayDelay).AtLeast(0.0f);
+    schema.Setting("autoDecayIntensity", &GameMusicStateManager::autoDecayIntensity);
+}
+
+void GameMusicStateManager::Initialize(engine::SoundInstance ostrumGamePlayInstance) {
+    ostrumGamePlay = ostrumGamePlayInstance;
+    isInitialized = true;
+    FollowListener();
+    SetState(initialState);
+    Log.Info(Tint::Plain, "Initialized with state: {}", NameOf(initialState));
+}
+
+void GameMusicStateManager::SetState(GameMusicState newState) {
+    if (!isInitialized) {
+        Log.Warning(Tint::Plain, "Cannot set state - not initialized.");
+        return;
+    }
+    if (newState == currentState) {
+        return;
+    }
+    previousState = currentState;
+    currentState = newState;
+    ostrumGamePlay.SetParameter(StageParameter, static_cast<float>(currentState));
+    OnMusicStateChanged.Raise(previousState, currentState);
+    Log.Info(Tint::Plain, "State changed: {} -> {} (Pursuers: {}, Intensity: {:.2f})", NameOf(previousState),
+             NameOf(currentState), ActivePursuers(), currentKillIntensity);
+}
+
+void GameMusicStateManager::SetUIBlocking(bool blocking) {
+    isUIBlocking = blocking;
+    Log.Info(Tint::Plain, "UI blocking: {}", blocking);
+}
+
+void GameMusicStateManager::OnPreyDetected() {
+    if (currentState == GameMusicState::Safe) {
+        SetState(GameMusicState::AfterKill);
+    }
+}
+
+void GameMusicStateManager::OnPreyLost() {
+    if (currentState == GameMusicState::Pause || currentState == GameMusicState::Safe || !pursuingEnemies.empty()) {
+        return;
+    }
+    CancelCalls(ReturnCall);
+    CallLater(ReturnCall, returnToSafeDelay, [this] { ReturnToSafeState(); });
+}
+
+void GameMusicStateManager::ReturnToSafeState() {
+    if (currentState == GameMusicState::Pause) {
+        return;
+    }
+    const bool isCalm = pursuingEnemies.empty();
+    SetState(isCalm ? GameMusicState::FindPrey : GameMusicState::AfterKill);
+    Log.Info(Tint::Plain, "{}", isCalm ? "No pursuer is left" : "The pursuit goes on");
+}
+
+void GameMusicStateManager::OnKillPerformed(float intensityOverride) {
+    if (currentState == GameMusicState::Pause) {
+        return;
+    }
+    SetState(GameMusicState::AfterKill);
+    timeSinceLastKill = 0.0f;
+    ++totalKills;
+    const float amount = intensityOverride >= 0.0f ? intensityOverride : intensityPerKill;
+    IncreaseKillIntensity(currentState == GameMusicState::AfterKill ? std::max(amount, 1.0f) : amount);
+    Log.Info(Tint::Plain, "Kill performed! Intensity set to {:.2f} (Total kills: {})", currentKillIntensity,
+             totalKills);
+}
+
+void GameMusicStateManager::OnGamePaused() {
+    previousState = currentState;
+    SetState(GameMusicState::Pause);
+}
+
+void GameMusicStateManager::OnGameResumed() {
+    if (currentState == GameMusicState::Pause) {
+        SetState(previousState == GameMusicState::Pause ? GameMusicState::FindPrey : previousState);
+    }
+}
+
+void GameMusicStateManager::SetKillIntensity(float intensity) {
+    currentKillIntensity = std::clamp(intensity, 0.0f, MaxKillIntensity);
+    ostrumGamePlay.SetParameter(KillIntensityParameter, currentKillIntensity);
+}
+
+void GameMusicStateManager::OnCreate() {
+    if (!ClaimInstance()) {
+        Log.Warning(Tint::Plain, "Multiple instances detected. Destroying duplicate.");
+    }
+}
+
+void GameMusicStateManager::OnFrame() {
+    if (!isInitialized || isUIBlocking) {
+        return;
+    }
+    FollowListener();
+    if (autoDecayIntensity && currentKillIntensity > 0.0f) {
+        DecayIntensity(engine::Clock::Get().Delta());
+    }
+    if (currentState == GameMusicState::FindPrey && !pursuingEnemies.empty()) {
+        SetState(GameMusicState::AfterKill);
+    }
+}
+
+void GameMusicStateManager::FollowListener() const {
+    if (listenerTransform) {
+        ostrumGamePlay.SetPosition(listenerTransform->Position());
+    }
+}
+
+void GameMusicStateManager::DecayIntensity(float seconds) {
+    timeSinceLastKill += seconds;
+    if (timeSinceLastKill < intensityDecayDelay) {
+        return;
+    }
+    timeSinceLastIntensityUpdate += seconds;
+    if (timeSinceLastIntensityUpdate < IntensityUpdateInterval) {
+        return;
+    }
+    timeSinceLastIntensityUpdate = 0.0f;
+
+    // Tenths do not add up exactly, and what they leave over must not cost a further step.
+    constexpr float Residue = 1e-4f;
+    const float lowered = currentKillIntensity - KillIntensityDecayRate;
+    SetKillIntensity(lowered < Residue ? 0.0f : lowered);
+    if (currentKillIntensity == 0.0f) {
+        Log.Info(Tint::Plain, "Kill intensity decayed to zero");
+    }
+}
+
+} // namespace game
