@@ -3,18 +3,26 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/sound/Mixer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Screen.h"
+#include "engine/storage/UserFolder.h"
 
 namespace engine {
 
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : assets(options.assetFolders) {}
+    explicit Services(const EngineOptions& options) : userFolder(options.userFolder), assets(options.assetFolders) {}
 
     Clock clock;
+    Input input;
+    Screen screen;
+    UserFolder userFolder;
+    Preferences preferences;
 
     Scheduler scheduler;
 
@@ -39,6 +47,7 @@ Engine::~Engine() = default;
 void Engine::RunFrame(float seconds) {
     Scene& scene = services->scene;
     services->clock.BeginFrame(seconds);
+    services->input.Update();
 
     scene.StartPending();
     scene.RunFrameHooks();

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "support/Folders.h"
+#include "support/Hands.h"
 
 /// A real engine in fixed frames, with the shipped assets behind those of tests/fixtures and a user folder of its own.
 /// It captures the log, and an error that the test has not taken with `TakeErrors` fails the test.
@@ -21,6 +22,8 @@
 class TestWorld : public engine::Tracked {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
+
+    Hands hands{[this] { Frames(); }};
 
     explicit TestWorld(std::uint64_t seed = 1);
     /// Loads a scene of these objects: the text between the brackets of a scene file's "objects".

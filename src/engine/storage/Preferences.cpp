@@ -1,0 +1,76 @@
+#include "engine/storage/Preferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Data.h"
+#include "engine/core/Log.h"
+#include "engine/storage/UserFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view FileName = "preferences.json";
+
+} // namespace
+
+Preferences::Preferences() {
+    const std::string file = UserFolder::Get().PathOf(FileName);
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) {
+        return;
+    }
+    try {
+        const auto stored = Data::ReadFile(file);
+        for (const Data& member : stored->Members()) {
+            values[member.Key()] = member.Float();
+        }
+    } catch (const DataError& error) {
+        values.clear();
+        std::filesystem::rename(file, file + ".damaged", ignored);
+        Log::Warning("The preferences are damaged and have been set aside: {}", error.what());
+    }
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return static_cast<int>(Number(key, fallback, std::numeric_limits<int>::max()));
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return static_cast<float>(Number(key, fallback, std::numeric_limits<float>::max()));
+}
+
+void Preferences::Save() {
+    if (!changed) {
+        return;
+    }
+    const UserFolder& folder = UserFolder::Get();
+    if (const std::error_code error = folder.Write(FileName, nlohmann::json(values).dump(4) + '\n')) {
+        Log::Error("The preferences could not be saved to {}: {}", folder.PathOf(FileName), error.message());
+    } else {
+        changed = false;
+    }
+}
+
+double Preferences::Number(std::string_view key, double fallback, double limit) const {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : std::clamp(found->second, -limit, limit);
+}
+
+void Preferences::Set(std::string_view key, double value) {
+    const auto found = values.find(key);
+    if (std::isfinite(value) && (found == values.end() || found->second != value)) {
+        values[std::string{key}] = value;
+        changed = true;
+    }
+}
+
+} // namespace engine

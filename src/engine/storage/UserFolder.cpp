@@ -1,0 +1,60 @@
+#include "engine/storage/UserFolder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteToDisk(int descriptor, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = write(descriptor, contents.data(), contents.size());
+        if (written >= 0) {
+            contents.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    // Without this a power cut could keep the new name and lose the new contents.
+    return fsync(descriptor) == 0 ? std::error_code{} : LastError();
+}
+
+} // namespace
+
+std::string UserFolder::PathOf(std::string_view file) const {
+    return std::filesystem::path{folder} / file;
+}
+
+std::error_code UserFolder::Write(std::string_view file, std::string_view contents) const {
+    const std::filesystem::path target = PathOf(file);
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error) {
+        return error;
+    }
+
+    std::string draft = target.parent_path() / ".draft-XXXXXX";
+    const int descriptor = mkstemp(draft.data());
+    if (descriptor < 0) {
+        return LastError();
+    }
+    error = WriteToDisk(descriptor, contents);
+    close(descriptor);
+    if (!error) {
+        std::filesystem::rename(draft, target, error);
+    }
+    if (error) {
+        std::remove(draft.c_str());
+    }
+    return error;
+}
+
+} // namespace engine

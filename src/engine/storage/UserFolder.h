@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Service.h"
+
+namespace engine {
+
+/// The player's own folder, which holds the preferences and saved data. It is made when first written to.
+class UserFolder : public Service<UserFolder> {
+public:
+    explicit UserFolder(std::string folder) : folder(std::move(folder)) {}
+
+    /// The full path of a file such as "LevelData/Hangar.json".
+    std::string PathOf(std::string_view file) const;
+    /// Replaces the file whole or not at all, making the folders on the way.
+    [[nodiscard]] std::error_code Write(std::string_view file, std::string_view contents) const;
+
+private:
+    std::string folder;
+};
+
+} // namespace engine

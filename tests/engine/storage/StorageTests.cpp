@@ -1,0 +1,70 @@
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "engine/core/Data.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/UserFolder.h"
+#include "support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+Engine EngineWith(const TemporaryFolder& userFolder) {
+    return Engine{{.assetFolders = {BuildFolder() + "/assets", BuildFolder()}, .userFolder = userFolder.Path()}};
+}
+
+TEST(Preferences, LastFromOneRunToTheNextWithoutBeingSaved) {
+    const TemporaryFolder folder;
+    {
+        const Engine first = EngineWith(folder);
+        Preferences::Get().SetFloat("Volume", 0.8f);
+        Preferences::Get().SetInt("Cap", -1);
+        Preferences::Get().SetFloat("Nonsense", std::numeric_limits<float>::quiet_NaN());
+    }
+    const Engine second = EngineWith(folder);
+    EXPECT_EQ(Preferences::Get().GetFloat("Volume"), 0.8f);
+    EXPECT_EQ(Preferences::Get().GetInt("Cap", 60), -1);
+    EXPECT_EQ(Preferences::Get().GetInt("Nonsense", 7), 7);
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+    for (const char* text : {R"({"Cap": 30, "Vol)", R"({"Cap": 30, "Volume": "loud"})", "[30]", ""}) {
+        const TemporaryFolder folder;
+        const std::string file = folder.Write("preferences.json", text);
+        const Engine engine = EngineWith(folder);
+        EXPECT_FALSE(Preferences::Get().Has("Cap")) << text;
+        EXPECT_TRUE(std::filesystem::exists(file + ".damaged")) << text;
+    }
+}
+
+TEST(Preferences, AnUnwritableFolderIsAnErrorInTheLog) {
+    TestWorld world;
+    const std::string obstacle = world.UserFolder().Write("preferences.json/obstacle", "");
+    Preferences::Get().SetInt("Cap", 30);
+    Preferences::Get().Save();
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
+    std::filesystem::remove_all(std::filesystem::path{obstacle}.parent_path());
+}
+
+TEST(UserFolder, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
+    const TestWorld world;
+    const UserFolder& folder = UserFolder::Get();
+    ASSERT_FALSE(folder.Write("Saves/One.json", "1"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::error_code error = folder.Write("Saves/One.json", std::string(1000, '2'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Data::ReadFile(folder.PathOf("Saves/One.json"))->Int(), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.PathOf("Saves")}, {}), 1);
+}
+
+} // namespace
+} // namespace engine
