@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/ParticleEffect.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
@@ -30,6 +32,7 @@ struct Engine::Services {
     Project project;
 
     Mixer mixer;
+    DrawList drawList;
 
     SceneDirector director;
 
@@ -53,11 +56,20 @@ void Engine::RunFrame(float seconds) {
     scene.RunFrameHooks();
     services->scheduler.RunDue();
 
+    ParticleEffect::StepAll(services->clock.Delta());
+
     scene.RunAfterFrameHooks();
     scene.FinishDestruction();
     services->director.CarryOutRequest();
 
     services->mixer.Advance(seconds);
+}
+
+const DrawList& Engine::Draw() {
+    DrawList& list = services->drawList;
+    list.CollectWorld();
+    list.CollectDebugShapes();
+    return list;
 }
 
 } // namespace engine

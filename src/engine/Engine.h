@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class DrawList;
+
 struct EngineOptions {
     /// Searched in this order.
     std::vector<std::string> assetFolders;
@@ -26,6 +28,8 @@ public:
 
     /// Advances the game by one frame that took `seconds`.
     void RunFrame(float seconds);
+    /// The picture of the scene as it stands, good until the next frame is run.
+    const DrawList& Draw();
 
 private:
     struct Services;

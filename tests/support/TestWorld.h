@@ -38,6 +38,7 @@ public:
 
     void Frames(int count = 1, float seconds = FrameTime);
     void Wait(float seconds);
+    const engine::DrawList& Draw() { return engine.Draw(); }
     /// Runs frames until the condition holds; false if it does not within the limit.
     bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10.0f);
 

@@ -15,10 +15,6 @@ namespace {
 /// How far a camera sees ahead and behind.
 constexpr float Reach = 60.0f;
 
-glm::vec2 ScreenSize() {
-    return glm::max(glm::vec2{Screen::Get().Size()}, 1.0f);
-}
-
 } // namespace
 
 ENGINE_COMPONENT(Camera);
@@ -43,7 +39,7 @@ Camera* Camera::Main() {
 }
 
 glm::vec2 Camera::ViewSize() const {
-    const glm::vec2 screen = ScreenSize();
+    const glm::vec2 screen = Screen::Get().Size();
     return screen * std::max(viewHeight / screen.y, minViewWidth / screen.x);
 }
 
@@ -53,11 +49,11 @@ glm::mat4 Camera::ViewProjection() const {
 }
 
 glm::vec2 Camera::WorldToScreen(glm::vec3 point) const {
-    return (glm::vec2{ViewProjection() * glm::vec4{point, 1.0f}} + 1.0f) * 0.5f * ScreenSize();
+    return (glm::vec2{ViewProjection() * glm::vec4{point, 1.0f}} + 1.0f) * 0.5f * Screen::Get().Size();
 }
 
 Ray Camera::ScreenToRay(glm::vec2 point) const {
-    const glm::vec3 offset{(point / ScreenSize() - 0.5f) * ViewSize(), -Reach};
+    const glm::vec3 offset{(point / Screen::Get().Size() - 0.5f) * ViewSize(), -Reach};
     return {Object().Position() + Object().Rotation() * offset, Object().Forward()};
 }
 

@@ -102,9 +102,8 @@ void CameraPass::Finish() {
     const Item* previous = nullptr;
     for (const Item& item : items) {
         const Look& look = looks[item.look];
-        const std::size_t first = look.mesh
-                                      ? AppendRange(sorted.instances, submitted.instances, item.first, item.count)
-                                      : AppendRange(sorted.vertices, submitted.vertices, item.first, item.count);
+        const std::size_t first = look.mesh ? AppendRange(sorted.instances, submitted.instances, item.first, item.count)
+                                            : AppendRange(sorted.vertices, submitted.vertices, item.first, item.count);
         if (!previous || previous->look != item.look) {
             batches.push_back({look, first});
         }

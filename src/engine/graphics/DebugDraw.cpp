@@ -56,10 +56,9 @@ void DebugDraw::Sphere(glm::vec3 centre, float radius, Color color) {
 
 void DebugDraw::ScreenLine(glm::vec2 from, glm::vec2 to, Color color, float width) {
     const glm::vec2 across = UnitOrZero({from.y - to.y, to.x - from.x, 0.0f}) * (width * 0.5f);
-    screen.AddQuad(nullptr, {{{from - across, {}, color},
-                              {from + across, {}, color},
-                              {to + across, {}, color},
-                              {to - across, {}, color}}});
+    screen.AddQuad(
+        nullptr,
+        {{{from - across, {}, color}, {from + across, {}, color}, {to + across, {}, color}, {to - across, {}, color}}});
 }
 
 void DebugDraw::ScreenDot(glm::vec2 centre, float radius, Color color) {

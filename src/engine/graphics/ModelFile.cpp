@@ -33,7 +33,7 @@ struct Shape {
     int sides = 8;
     float height = 1.0f;
     float arc = 360.0f;
-    Shapes::Profile profile;
+    glm::vec2 taper{1.0f};
     float bevel = 0.0f;
 
     std::optional<Color> color;
@@ -58,6 +58,7 @@ struct Order {
     const Shape& shape;
     Reader& reader;
 
+    Shapes::Profile Profile() const { return {shape.taper, shape.bevel}; }
     glm::vec2 Pair() const { return reader.As<glm::vec2>(value); }
 
     std::span<const Data> Points(std::size_t fewest) const {
@@ -100,21 +101,23 @@ struct Kind {
 };
 
 constexpr std::array Kinds{
-    Kind{"box", [](const Order& o) { return Shapes::Box(o.reader.As<glm::vec3>(o.value), o.shape.profile); }},
+    Kind{"box", [](const Order& o) { return Shapes::Box(o.reader.As<glm::vec3>(o.value), o.Profile()); }},
     Kind{"cylinder",
-         [](const Order& o) { return Shapes::Cylinder(o.Pair().x, o.Pair().y, o.shape.sides, o.shape.profile); }},
+         [](const Order& o) { return Shapes::Cylinder(o.Pair().x, o.Pair().y, o.shape.sides, o.Profile()); }},
     Kind{"sphere", [](const Order& o) { return Shapes::Sphere(o.value.Float(), o.shape.sides); }},
     Kind{"torus", [](const Order& o) { return Shapes::Torus(o.Pair().x, o.Pair().y, o.shape.sides, o.shape.arc); }},
     Kind{"lathe", [](const Order& o) { return Shapes::Lathe(o.Line(2), o.shape.sides); }},
-    Kind{"extrude", [](const Order& o) { return Shapes::Extrusion(o.Line(3), o.shape.height, o.shape.profile); }},
+    Kind{"extrude", [](const Order& o) { return Shapes::Extrusion(o.Line(3), o.shape.height, o.Profile()); }},
     Kind{"tube", [](const Order& o) { return Shapes::Tube(o.Path(), o.shape.sides); }},
     Kind{"plate", [](const Order& o) { return Shapes::Plate(Shapes::Rectangle(o.Pair())); }},
     Kind{"disc", [](const Order& o) { return Shapes::Plate(Shapes::Circle(o.value.Float(), o.shape.sides)); }},
     Kind{"polygon", [](const Order& o) { return Shapes::Plate(o.Line(3)); }},
     Kind{"model",
          [](const Order& o) {
-             o.value.Text();
              const auto mesh = o.reader.As<std::shared_ptr<Mesh>>(o.value);
+             if (!mesh) {
+                 o.value.Expected("the name of a model");
+             }
              return Solid{{mesh->Vertices().begin(), mesh->Vertices().end()},
                           {mesh->Triangles().begin(), mesh->Triangles().end()}};
          }},
@@ -139,10 +142,8 @@ void Shape::Describe(Schema<Shape>& schema) {
     schema.Setting("repeat", &Shape::repeat);
     schema.Setting("mirror", &Shape::mirror);
     schema.AfterRead([](Shape& shape, const Data& data, Reader& reader) {
-        shape.profile.bevel = shape.bevel;
         if (const Data* taper = data.Find("taper")) {
-            shape.profile.taper =
-                taper->Is(Data::Kind::Number) ? glm::vec2{taper->Float()} : reader.As<glm::vec2>(*taper);
+            shape.taper = taper->Is(Data::Kind::Number) ? glm::vec2{taper->Float()} : reader.As<glm::vec2>(*taper);
         }
         if (shape.mirror.find_first_not_of("xyz") != std::string::npos) {
             data.At("mirror").Expected("axes such as \"x\" or \"xz\"");
