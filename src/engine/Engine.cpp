@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -57,6 +59,9 @@ void Engine::RunFrame(float seconds) {
     services->scheduler.RunDue();
 
     ParticleEffect::StepAll(services->clock.Delta());
+    const float gameSeconds = services->clock.Delta();
+    scene.ForEach<Animator>([=](Animator& animator) { animator.Advance(gameSeconds); });
+    scene.ForEach<TimelinePlayer>([=](TimelinePlayer& timeline) { timeline.Advance(gameSeconds); });
 
     scene.RunAfterFrameHooks();
     scene.FinishDestruction();
