@@ -8,6 +8,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/Scene.h"
@@ -63,6 +64,7 @@ void Engine::RunFrame(float seconds) {
     scene.ForEach<Animator>([=](Animator& animator) { animator.Advance(gameSeconds); });
     scene.ForEach<TimelinePlayer>([=](TimelinePlayer& timeline) { timeline.Advance(gameSeconds); });
 
+    Physics::UpdateTriggers();
     scene.RunAfterFrameHooks();
     scene.FinishDestruction();
     services->director.CarryOutRequest();

@@ -98,4 +98,13 @@ private:
     bool destructionPending = false;
 };
 
+/// Points an empty reference at the first such component of the scene. Gives its target, if it has one then.
+template <class T>
+T* FindIfUnset(Ref<T>& reference) {
+    if (!reference) {
+        reference = Scene::Get().First<T>();
+    }
+    return reference.Get();
+}
+
 } // namespace engine
