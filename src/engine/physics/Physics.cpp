@@ -54,7 +54,8 @@ void Physics::UpdateTriggers() {
 
 void Physics::UpdateContact(Collider& trigger, Collider& solid) {
     const bool isInside = trigger.IsActiveAndEnabled() && solid.IsActiveAndEnabled() && trigger.Overlaps(solid);
-    const bool wasInside = std::ranges::any_of(trigger.inside, [&](const Ref<Collider>& known) { return known == &solid; });
+    const bool wasInside =
+        std::ranges::any_of(trigger.inside, [&](const Ref<Collider>& known) { return known == &solid; });
     if (isInside && !wasInside) {
         trigger.inside.emplace_back(&solid);
         trigger.OnEnter.Raise(solid);

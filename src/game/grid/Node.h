@@ -46,7 +46,7 @@ public:
 
     /// Nothing may step here. A wall or a closed door always is, whoever leaves the cell or lets go of it.
     bool Occupied() const { return bitfield.GetBool(OccupiedBit); }
-    void SetOccupied(bool on) { bitfield.SetBool(OccupiedBit, on || IsWall() || (Door() && Occupied())); }
+    void SetOccupied(bool on) { bitfield.SetBool(OccupiedBit, on || IsWall() || doorClosed); }
     bool MovableEntity() const { return bitfield.GetBool(MovableEntityBit); }
     void SetMovableEntity(bool on) { bitfield.SetBool(MovableEntityBit, on); }
     bool IsTrap() const { return bitfield.GetBool(IsTrapBit); }
@@ -55,6 +55,9 @@ public:
     void SetBlocksVision(bool on) { bitfield.SetBool(BlocksVisionBit, on); }
     bool Door() const { return BlocksVision(); }
     void SetDoor(bool on) { SetBlocksVision(on); }
+
+    /// For doors: sets or clears `Occupied` and `BlocksVision` together.
+    void SetDoorClosed(bool closed);
 
     /// How many lamps shine on the cell; kept within 0 … `MaxLitCount`.
     int LitCount() const { return (Bitmask() >> LitBit) & MaxLitCount; }
@@ -70,6 +73,7 @@ public:
 
 private:
     Bitfield bitfield;
+    bool doorClosed = false;
 };
 
 } // namespace game

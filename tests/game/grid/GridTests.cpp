@@ -1,8 +1,13 @@
-#include "game/grid/Node.h"
-#include "support/TestWorld.h"
+#include "engine/scene/SceneDirector.h"
+#include "game/TestLevel.h"
+#include "game/grid/EventChannel.h"
+#include "game/grid/PlainListSearch.h"
+#include "game/grid/RoomManager.h"
 
 namespace game {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(Node, TheLightCountIsClampedAndLeavesTheOtherFlagsAlone) {
     Node node;
@@ -11,6 +16,143 @@ TEST(Node, TheLightCountIsClampedAndLeavesTheOtherFlagsAlone) {
     EXPECT_EQ(node.LitCount(), 7);
     node.SetLitCount(-1);
     EXPECT_EQ(node.Bitmask(), 0b1110'0011);
+}
+
+TEST(LevelMap, APointBelongsToTheCellWhoseCentreIsAtOrBelowIt) {
+    const TestWorld world{R"({"LevelMap": {}})"};
+    const auto& map = world.First<LevelMap>();
+    EXPECT_EQ(map.WorldToGrid({3.5f, 9, 7.5f}), (Cell{3, 7}));
+    EXPECT_EQ(map.WorldToGrid({3.49f, 0, 7.5f}), (Cell{2, 7}));
+    EXPECT_EQ(map.WorldToGrid({-20, 0, 1e30f}), (Cell{0, 9}));
+}
+
+TEST(LevelMap, ACentreLeadsBackToItsCellAtEveryScaleAndOriginAndUnderANewParent) {
+    for (const float scale : {0.1f, 0.7f, 1.0f, 3.3f}) {
+        for (const float origin : {0.0f, -17.3f, 1000.1f}) {
+            const TestWorld world{fmt::format(
+                R"({{"position": [{1}, 0, {1}], "LevelMap": {{"gridWidth": 64, "gridHeight": 64, "gridScale": {0}}}}},
+                   {{"name": "Holder", "position": [3.7, 0, 1.1], "rotation": [0, 90, 0]}}, {{"name": "Pin"}})",
+                scale, origin)};
+            const auto& map = world.First<LevelMap>();
+            engine::SceneObject& pin = world.Named("Pin");
+            for (int step = 0; step < 64; ++step) {
+                const Cell cell{step, 63 - step};
+                pin.SetPosition(map.GridToWorld(cell));
+                pin.SetParent(pin.Parent() ? nullptr : &world.Named("Holder"));
+                ASSERT_EQ(map.WorldToGrid(pin.Position()), cell) << scale << " at " << origin;
+            }
+        }
+    }
+}
+
+TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGrid) {
+    const std::pair<const char*, int> cases[] = {
+        {R"("width": 2, "height": 1)", 2},
+        {R"("width": 3, "height": 1)", 10},
+        {R"("width": -2, "height": -1)", 10},
+        {R"("width": 2, "height": 1, "scale": 0)", 10},
+    };
+    for (const auto& [size, width] : cases) {
+        const TestWorld world{
+            fmt::format(R"({{"LevelMap": {{"mapData": {{{}, "nodes": [{{}}, {{"x": 1, "type": "Wall"}}]}}}}}})", size)};
+        EXPECT_EQ(world.First<LevelMap>().GridWidth(), width) << size;
+        EXPECT_EQ(world.First<LevelMap>().IsOccupied({1, 0}), width == 2) << size;
+    }
+}
+
+TEST(LevelMap, NothingOutsideTheGridIsReadOrWritten) {
+    const TestLevel level{"..", ".."};
+    LevelMap& map = level.Map();
+    for (const Cell outside : {Cell{2, 0}, Cell{-1, 1}, Cell{0, 9000}}) {
+        map.SetOccupied(outside, true);
+        EXPECT_FALSE(map.GetNode(outside).Occupied());
+        EXPECT_FALSE(map.ValidMove(outside));
+    }
+    EXPECT_TRUE(std::ranges::none_of(map.Nodes(), &Node::Occupied));
+    map.SetGridDimensions(1.0f, 50, 50);
+    EXPECT_FALSE(map.TryGetNode({40, 40}));
+}
+
+TEST(LevelMap, TheUpwardRayFindsWhatStandsOnACellByLayer) {
+    const TestLevel level{"@D."};
+    const auto doors = engine::LayerMask::Named({"Environment"});
+    EXPECT_EQ(level.Map().GetOccupyingObject({1, 0}, doors), &level.Named("Door"));
+    EXPECT_EQ(level.Map().GetOccupyingObject({0, 0}, doors), nullptr);
+    EXPECT_EQ(level.Map().GetOccupyingObject({0, 0}, ~doors), &level.Named("Player"));
+}
+
+TEST(Pathfinding, TiesGoUpwardFirstAndOnlyWallsAndAvoidedCellsBlock) {
+    const TestLevel level{"...#.", ".D.#.", "...#."};
+    const GridPathfindingService paths{&level.Map()};
+    EXPECT_THAT(*paths.FindPath(Cell{0, 0}, Cell{2, 2}), ElementsAre(Cell{0, 1}, Cell{1, 1}, Cell{1, 2}, Cell{2, 2}));
+    EXPECT_TRUE(paths.FindPath(Cell{1, 0}, Cell{1, 0})->empty());
+    EXPECT_FALSE(paths.FindPath(Cell{0, 0}, Cell{4, 0}));
+    EXPECT_FALSE(paths.FindPath(Cell{0, 0}, Cell{5, 0}));
+    EXPECT_EQ(level.Logged("No path found from (0, 0) to (4, 0)"), 1);
+    EXPECT_EQ(level.Logged("Pathfinding failed: coordinates out of bounds"), 1);
+    EXPECT_THROW(GridPathfindingService{nullptr}, std::invalid_argument);
+}
+
+TEST(Pathfinding, EveryRouteEqualsThatOfThePlainListSearch) {
+    constexpr int Side = 18;
+    const TestWorld world{R"({"LevelMap": {"gridWidth": 18, "gridHeight": 18}})"};
+    auto& map = world.First<LevelMap>();
+    const GridPathfindingService paths{&map};
+    engine::Random random{7};
+    const auto anyCell = [&] { return Cell{random.Below(Side), random.Below(Side)}; };
+
+    int found = 0;
+    for (int round = 0; round < 300; ++round) {
+        for (Node& node : map.GetNodes()) {
+            node.nodeType = random.Below(100) < round % 35 ? NodeType::Wall : NodeType::Floor;
+        }
+        std::set<Cell> avoid;
+        std::generate_n(std::inserter(avoid, avoid.end()), round % 20, anyCell);
+        const Cell start = anyCell();
+        const Cell goal = anyCell();
+        const auto route = paths.FindPath(start, goal, avoid);
+        ASSERT_EQ(route, PlainListSearch(map, start, goal, avoid)) << "round " << round;
+        found += route ? 1 : 0;
+    }
+    EXPECT_GT(found, 150);
+}
+
+TEST(Rooms, TheFirstRoomHoldingACellWinsAndEachChangeIsAnnouncedOnce) {
+    TestLevel level{{"@....."}, {.objects = R"({"RoomManager": {"levelMap": "Grid", "roomDataList": [
+        {"name": "Hall", "within": [0, 0, 2, 0]}, {"name": "Nest", "nodeIndices": [4, 3, 2]}]}})"}};
+    std::vector<int> entered;
+    level.First<EventChannel>().OnRoomEntered.Add(&level, [&](int room) { entered.push_back(room); });
+    level.Walk(".RRRRR");
+    EXPECT_THAT(entered, ElementsAre(0, 1, -1));
+
+    const auto& rooms = level.First<RoomManager>();
+    EXPECT_EQ(rooms.RoomNameToId("Nest"), 1);
+    EXPECT_EQ(rooms.RoomNameToId("nest"), -1);
+    EXPECT_EQ(rooms.NodeToRoomId(level.Map().GetNode(5, 0)), -1);
+    EXPECT_EQ(level.Logged("Node at index 5 (coord: 5, 0) not found in any room!"), 1);
+}
+
+TEST(Areas, SmallWallsSinkWhileThePlayerIsInside) {
+    TestLevel level{{"@a", ".#"},
+                    {.objects = R"({"Area": {}, "fill": {"a": {}, "#": {"name": "Small", "WallHider": {}}}})"}};
+    const engine::SceneObject& wall = level.Named("Small");
+    level.Player().MoveInDirection(Direction::RIGHT);
+    level.Wait(0.1f);
+    EXPECT_THAT(wall.LocalScale(), IsNear({1, 0.8f, 1}));
+    level.Wait(0.25f);
+    EXPECT_EQ(wall.LocalScale().y, 0.35f);
+    level.Walk("L");
+    level.Wait(0.1f);
+    EXPECT_EQ(wall.LocalScale().y, 1.0f);
+}
+
+TEST(ExitTile, LoadsItsSceneOnceThePlayerStandsOnIt) {
+    TestLevel level{"@.X"};
+    level.AddAsset("scenes/MainMenu.json", R"({"objects": []})");
+    level.Walk("R");
+    EXPECT_EQ(engine::SceneDirector::Get().ActiveName(), "Test");
+    level.Walk("R");
+    EXPECT_EQ(engine::SceneDirector::Get().ActiveName(), "MainMenu");
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#include "game/entities/GridEntityBase.h"
+
+#include "engine/scene/Schema.h"
+#include "game/grid/LevelManager.h"
+#include "game/grid/LevelMap.h"
+
+namespace game {
+
+void GridEntityBase::Describe(engine::Schema<GridEntityBase>& schema) {
+    schema.Setting("localCoord", &GridEntityBase::localCoord).DefaultsToCell();
+    schema.Setting("occupiesTile", &GridEntityBase::occupiesTile);
+    schema.Setting("currentDirection", &GridEntityBase::currentDirection);
+}
+
+LevelMap* GridEntityBase::CurrentMap() const {
+    if (!currentMap) {
+        currentMap = LevelManager::GetCurrentMap();
+    }
+    return currentMap.Get();
+}
+
+glm::vec3 GridEntityBase::WorldCoord() const {
+    return currentMap ? currentMap->GridToWorld(localCoord) : glm::vec3{};
+}
+
+void GridEntityBase::InitializeGridPosition() {
+    if (LevelMap* map = CurrentMap()) {
+        localCoord = map->WorldToGrid(Object().Position());
+        Object().SetPosition(WorldCoord());
+        map->SetOccupied(localCoord, occupiesTile);
+    }
+}
+
+void GridEntityBase::OnDestroy() {
+    if (currentMap) {
+        currentMap->SetOccupied(localCoord, false);
+    }
+}
+
+} // namespace game

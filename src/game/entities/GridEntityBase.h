@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+#include "game/grid/Direction.h"
+
+namespace game {
+
+class LevelMap;
+
+/// Something that stands on exactly one cell, faces somewhere, and may claim that cell.
+class GridEntityBase : public engine::Component {
+public:
+    static void Describe(engine::Schema<GridEntityBase>& schema);
+
+    engine::SceneObject& CachedTransform() const { return Object(); }
+    Direction CurrentDirection() const { return currentDirection; }
+    void SetCurrentDirection(Direction direction) { currentDirection = direction; }
+    Cell LocalCoord() const { return localCoord; }
+    /// Moves nothing and touches no flag.
+    void SetLocalCoord(Cell coord) { localCoord = coord; }
+    LevelMap* CurrentMap() const;
+    /// The centre of its cell, or zero before it has needed the map.
+    glm::vec3 WorldCoord() const;
+
+    /// Snaps to the cell under the object, and claims or frees that cell according to `occupiesTile`.
+    virtual void InitializeGridPosition();
+
+protected:
+    GridEntityBase() = default;
+
+    void OnStart() override { InitializeGridPosition(); }
+    /// Frees the cell.
+    void OnDestroy() override;
+
+private:
+    Cell localCoord;
+    bool occupiesTile = true;
+    Direction currentDirection = Direction::UP;
+    mutable engine::Ref<LevelMap> currentMap;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/entities/MoveableGridEntityBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/grid/LevelMap.h"
+#include "game/turns/EntityStatus.h"
+
+namespace game {
+namespace {
+
+constexpr float SecondsPerStep = 0.3f;
+
+} // namespace
+
+void MoveableGridEntityBase::OnCreate() {
+    mover.emplace(Object(), SecondsPerStep);
+    entityStatus = Object().Get<StatusSystem::EntityStatus>();
+}
+
+bool MoveableGridEntityBase::IsStunned() const {
+    return entityStatus && entityStatus->IsStunned();
+}
+
+bool MoveableGridEntityBase::IsDead() const {
+    return entityStatus && entityStatus->IsDead();
+}
+
+bool MoveableGridEntityBase::TryMove(Cell direction) {
+    const LevelMap* map = CurrentMap();
+    if (!map) {
+        return false;
+    }
+    const Cell dest = LocalCoord() + direction;
+    if (!map->ValidMove(dest)) {
+        engine::Log::Info("{}: {} {}", Object().Name(), dest,
+                          map->WithinBounds(dest) ? "is occupied" : "out of bounds");
+        return false;
+    }
+    if (!CanMoveWithGrabbedEnemy(dest, direction)) {
+        engine::Log::Info("{}: Cannot move - enemy would collide with wall/obstacle", Object().Name());
+        return false;
+    }
+    MoveTo(dest);
+    return true;
+}
+
+void MoveableGridEntityBase::MoveTo(Cell targetCoord) {
+    LevelMap* map = CurrentMap();
+    if (!map) {
+        return;
+    }
+    // The held object moves first, so that it can take the cell its holder is leaving.
+    if (grabbedObject) {
+        grabbedObject->OnGrabberMove(targetCoord, LocalCoord());
+    }
+    map->SetOccupied(LocalCoord(), false);
+    mover->SetDestination(map->GridToWorld(targetCoord));
+    SetLocalCoord(targetCoord);
+    map->SetOccupied(targetCoord, true);
+    OnActionTaken.Raise();
+}
+
+void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {
+    if (grabbedObject) {
+        engine::Log::Warning("Player is already grabbing an object!");
+    } else {
+        grabbedObject = object;
+    }
+}
+
+bool MoveableGridEntityBase::CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const {
+    if (!grabbedObject || !grabbedObject->IsEnemyObject()) {
+        return true;
+    }
+    const LevelMap& map = *CurrentMap();
+    const Cell ahead = dest + direction;
+    return map.ValidMove(ahead) ||
+           (map.WithinBounds(ahead) && ahead == grabbedObject->GetGridPosition() && !map.IsWall(ahead));
+}
+
+} // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "game/entities/GridEntityBase.h"
+#include "game/entities/IGrabbable.h"
+#include "game/entities/Mover.h"
+
+namespace game {
+
+class AnimationController;
+namespace StatusSystem {
+class EntityStatus;
+}
+
+/// A character: it steps from cell to cell and may hold one object. It marks no cell until its first move.
+class MoveableGridEntityBase : public GridEntityBase {
+public:
+    /// After every move, and every step spent in place.
+    engine::Event<> OnActionTaken;
+
+    Mover& GetMover() { return *mover; }
+    const Mover& GetMover() const { return *mover; }
+    StatusSystem::EntityStatus* GetEntityStatus() const { return entityStatus.Get(); }
+    AnimationController* GetAnimationController() const { return animationController.Get(); }
+    /// Both are false without a status.
+    bool IsStunned() const;
+    bool IsDead() const;
+
+    /// False, and nothing changes, when the cell is occupied or outside, or a dragged body has no room.
+    virtual bool TryMove(Cell direction);
+    /// Moves without any test. The cell, the flags and the event change at once; the glide follows.
+    virtual void MoveTo(Cell targetCoord);
+    void TriggerMoveStepEvent() const { OnActionTaken.Raise(); }
+
+    IGrabbable* GetGrabbedObject() const { return grabbedObject.Get(); }
+    void SetGrabbedObject(engine::Ref<IGrabbable> object) { grabbedObject = object; }
+    /// Warns, and keeps the first, when it holds something already.
+    void GrabObject(engine::Ref<IGrabbable> object);
+    void ReleaseObject() { grabbedObject = nullptr; }
+
+protected:
+    MoveableGridEntityBase() = default;
+
+    /// Makes the mover and takes the status of its object, so that others find both whenever they start.
+    void OnCreate() override;
+    void OnStart() override {}
+    void OnFrame() override { mover->Move(); }
+
+    engine::Ref<AnimationController> animationController;
+
+private:
+    bool CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const;
+
+    std::optional<Mover> mover;
+    engine::Ref<StatusSystem::EntityStatus> entityStatus;
+    engine::Ref<IGrabbable> grabbedObject;
+};
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+namespace game {
+
+class LevelMap;
+
+/// The scene's single way to its grid.
+class LevelManager : public engine::Component, public engine::Singleton<LevelManager> {
+public:
+    static void Describe(engine::Schema<LevelManager>& schema);
+
+    /// Logs an error when there is none.
+    static LevelMap* GetCurrentMap();
+    LevelMap* GetLevelMap() const { return levelMap.Get(); }
+
+private:
+    void OnCreate() override;
+
+    engine::Ref<LevelMap> levelMap;
+};
+
+} // namespace game

@@ -1,0 +1,151 @@
+#include "game/grid/LevelMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Schema.h"
+#include "game/grid/MapData.h"
+
+namespace game {
+namespace {
+
+constexpr engine::LogChannel MapLog{"LevelMap"};
+constexpr int MaxDefaultSide = 1024;
+constexpr int DefaultIndexRange = 65536;
+
+int AxisToCell(double position, double origin, double scale, int size) {
+    // A cell's centre lies exactly on the edge between two answers, and rounding may have put it just short of that.
+    const double rounding = 8.0 * std::numeric_limits<float>::epsilon() * (std::abs(position) + std::abs(origin));
+    const double cell = std::floor((position - origin + rounding) / scale - 0.5 + 1e-4);
+    return static_cast<int>(std::fmax(std::fmin(cell, size - 1), 0.0));
+}
+
+} // namespace
+
+ENGINE_COMPONENT(LevelMap);
+
+void LevelMap::Describe(engine::Schema<LevelMap>& schema) {
+    // Other components measure the grid as they are created.
+    schema.ExecutionOrder(-1000);
+    schema.Setting("gridOffset", &LevelMap::gridOffset);
+    schema.Setting("gridWidth", &LevelMap::gridWidth).Between(0, MaxDefaultSide);
+    schema.Setting("gridHeight", &LevelMap::gridHeight).Between(0, MaxDefaultSide);
+    schema.Setting("gridScale", &LevelMap::gridScale).Above(0.0f);
+    schema.Setting("mapData", &LevelMap::mapData);
+}
+
+void LevelMap::OnCreate() {
+    if (mapData && mapData->HasValidData()) {
+        LoadMapData();
+    } else {
+        GenerateGrid();
+    }
+    ApplyMaterialProperties();
+}
+
+glm::vec3 LevelMap::Origin() const {
+    return Object().Position() - gridOffset;
+}
+
+Cell LevelMap::WorldToGrid(glm::vec3 position) const {
+    const glm::vec3 origin = Origin();
+    return {AxisToCell(position.x, origin.x, gridScale, gridWidth),
+            AxisToCell(position.z, origin.z, gridScale, gridHeight)};
+}
+
+glm::vec3 LevelMap::GridToWorld(Cell coord) const {
+    return Origin() + gridScale * glm::vec3{coord.x, 0, coord.y} + glm::vec3{GridHalfScale(), 0.0f, GridHalfScale()};
+}
+
+glm::vec3 LevelMap::CentreAtHeight(Cell coord, float height) const {
+    const glm::vec3 centre = GridToWorld(coord);
+    return {centre.x, height, centre.z};
+}
+
+Cell LevelMap::Snap(engine::SceneObject& object) const {
+    const Cell cell = WorldToGrid(object.Position());
+    object.SetPosition(CentreAtHeight(cell, object.Position().y));
+    return cell;
+}
+
+Cell LevelMap::IndexToCoord(int index) const {
+    return gridWidth > 0 ? Cell{index % gridWidth, index / gridWidth} : Cell{};
+}
+
+const std::vector<Node>& LevelMap::GetNeighbors(Cell coord) {
+    neighborCache.clear();
+    for (const Cell step : GridUtils::GridDirections) {
+        if (const std::optional<Node> neighbor = TryGetNode(coord + step)) {
+            neighborCache.push_back(*neighbor);
+        }
+    }
+    return neighborCache;
+}
+
+Node LevelMap::GetFirstUnoccupiedNeighbor(Cell coord) const {
+    for (const Cell step : GridUtils::GridDirections) {
+        if (const std::optional<Node> neighbor = TryGetNode(coord + step); neighbor && !neighbor->Occupied()) {
+            return *neighbor;
+        }
+    }
+    return {};
+}
+
+engine::SceneObject* LevelMap::GetOccupyingObject(Cell coord, engine::LayerMask layers) const {
+    if (!WithinBounds(coord)) {
+        return nullptr;
+    }
+    const auto hit = engine::Physics::CastRay({GridToWorld(coord) - engine::WorldUp, engine::WorldUp}, 5.0f, layers);
+    return hit ? hit->object.Get() : nullptr;
+}
+
+bool LevelMap::TryGetOccupyingObject(engine::SceneObject*& object, Cell coord, engine::LayerMask layers) const {
+    engine::SceneObject* found = GetOccupyingObject(coord, layers);
+    if (found) {
+        object = found;
+    }
+    return found != nullptr;
+}
+
+void LevelMap::GenerateGrid(int width, int height) {
+    nodes.clear();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Node& node = nodes.emplace_back();
+            node.x = x;
+            node.y = y;
+            node.gridBufferIndex = (y * width + x) % DefaultIndexRange;
+        }
+    }
+}
+
+void LevelMap::LoadMapData() {
+    if (!mapData || !mapData->HasValidData()) {
+        MapLog.Warning(engine::Tint::Plain, "{}, generating default grid.",
+                       mapData ? "MapData has no valid data" : "No MapData assigned");
+        GenerateGrid();
+        return;
+    }
+    SetGridDimensions(mapData->Scale(), mapData->Width(), mapData->Height());
+    nodes = ToNodes(mapData->Nodes());
+    MapLog.Info(engine::Tint::Plain, "Loaded map data: {}x{} at scale {}, walls={}", gridWidth, gridHeight, gridScale,
+                std::ranges::count_if(nodes, &Node::IsWall));
+}
+
+void LevelMap::SetGridDimensions(float scale, int width, int height) {
+    gridScale = scale;
+    gridWidth = width;
+    gridHeight = height;
+}
+
+void LevelMap::ApplyMaterialProperties() const {
+    if (auto* renderer = Object().Get<engine::Renderer>()) {
+        renderer->Properties().Set("_GridWidth", static_cast<float>(gridWidth));
+        renderer->Properties().Set("_GridHeight", static_cast<float>(gridHeight));
+    }
+}
+
+} // namespace game

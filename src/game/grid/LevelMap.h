@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LayerMask.h"
+#include "game/grid/Direction.h"
+#include "game/grid/Node.h"
+
+namespace game {
+
+class MapData;
+
+/// The level as a rectangle of cells on the world's horizontal plane. It stores flags, never objects.
+class LevelMap : public engine::Component {
+public:
+    static void Describe(engine::Schema<LevelMap>& schema);
+
+    int GridWidth() const { return gridWidth; }
+    int GridHeight() const { return gridHeight; }
+    int GridSize() const { return gridWidth * gridHeight; }
+    float GridScale() const { return gridScale; }
+    float GridHalfScale() const { return gridScale * 0.5f; }
+    bool CanBakeData() const { return mapData != nullptr; }
+    /// The world position of the grid's corner.
+    glm::vec3 Origin() const;
+
+    /// The cell whose centre lies at or below the point on each axis, clamped to the grid.
+    Cell WorldToGrid(glm::vec3 position) const;
+    /// The cell's centre, at the height of the origin.
+    glm::vec3 GridToWorld(Cell coord) const;
+    glm::vec3 GridToWorld(int x, int y) const { return GridToWorld(Cell{x, y}); }
+    /// The cell's centre, at the given height.
+    glm::vec3 CentreAtHeight(Cell coord, float height) const;
+    /// Moves the object to the centre of the cell under it, keeping its height, and gives that cell.
+    Cell Snap(engine::SceneObject& object) const;
+
+    int GetIndex(Cell coord) const { return coord.x + coord.y * gridWidth; }
+    int GetIndex(int x, int y) const { return GetIndex(Cell{x, y}); }
+    int GetIndex(glm::vec3 position) const { return GetIndex(WorldToGrid(position)); }
+    Cell IndexToCoord(int index) const;
+    bool WithinBounds(Cell coord) const {
+        return coord.x >= 0 && coord.x < gridWidth && coord.y >= 0 && coord.y < gridHeight;
+    }
+    bool WithinBounds(int x, int y) const { return WithinBounds(Cell{x, y}); }
+
+    /// Row by row.
+    std::span<const Node> Nodes() const { return nodes; }
+    std::span<Node> GetNodes() { return nodes; }
+    /// Outside the grid this is a blank cell that forgets what is written to it.
+    Node& GetNode(Cell coord) {
+        return HasNode(coord) ? nodes[static_cast<std::size_t>(GetIndex(coord))] : outside = {};
+    }
+    Node& GetNode(int x, int y) { return GetNode(Cell{x, y}); }
+    Node& GetNode(glm::vec3 position) { return GetNode(WorldToGrid(position)); }
+    std::optional<Node> TryGetNode(Cell coord) const {
+        return HasNode(coord) ? std::optional{nodes[static_cast<std::size_t>(GetIndex(coord))]} : std::nullopt;
+    }
+
+    // Outside the grid these three are false.
+    bool IsWall(Cell coord) const { return TryGetNode(coord).value_or(Node{}).IsWall(); }
+    bool IsOccupied(Cell coord) const { return TryGetNode(coord).value_or(Node{}).Occupied(); }
+    bool ValidMove(Cell coord) const { return HasNode(coord) && !IsOccupied(coord); }
+
+    void SetOccupied(Cell coord, bool occupied) { GetNode(coord).SetOccupied(occupied); }
+    void SetOccupied(int x, int y, bool occupied) { SetOccupied(Cell{x, y}, occupied); }
+
+    /// The neighbours inside the grid, walls too. The list is reused by the next call.
+    const std::vector<Node>& GetNeighbors(Cell coord);
+    /// The all-zero node when there is none.
+    Node GetFirstUnoccupiedNeighbor(Cell coord) const;
+
+    /// What a ray straight up through the cell's centre hits first.
+    engine::SceneObject* GetOccupyingObject(Cell coord, engine::LayerMask layers) const;
+    bool TryGetOccupyingObject(engine::SceneObject*& object, Cell coord, engine::LayerMask layers) const;
+
+    /// Replaces the cells by empty floor.
+    void GenerateGrid() { GenerateGrid(gridWidth, gridHeight); }
+    void GenerateGrid(int width, int height);
+    /// Replaces the cells by those of the map asset, or by empty floor when there is no valid one.
+    void LoadMapData();
+    void SetNodes(std::vector<Node> value) { nodes = std::move(value); }
+    void SetGridDimensions(float scale, int width, int height);
+    /// Hands the grid's size to the renderer of this object, for a material that draws the cell lines.
+    void ApplyMaterialProperties() const;
+
+private:
+    void OnCreate() override;
+
+    // The size and the cells are set apart from one another, so they can disagree for a while.
+    bool HasNode(Cell coord) const { return WithinBounds(coord) && GetIndex(coord) < std::ssize(nodes); }
+
+    glm::vec3 gridOffset{};
+    int gridWidth = 10;
+    int gridHeight = 10;
+    float gridScale = 1.0f;
+    std::shared_ptr<MapData> mapData;
+    std::vector<Node> nodes;
+    std::vector<Node> neighborCache;
+    Node outside;
+};
+
+} // namespace game

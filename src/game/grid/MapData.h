@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Assets.h"
+#include "game/grid/Node.h"
+
+namespace engine {
+template <class T>
+class Schema;
+}
+
+namespace game {
+
+/// One stored cell.
+struct LevelNode {
+    static void Describe(engine::Schema<LevelNode>& schema);
+
+    int x = 0;
+    int y = 0;
+    int gridBufferIndex = 0;
+    NodeType type = NodeType::Floor;
+    std::uint8_t bitmask = 0;
+};
+
+/// Live cells from stored ones: each takes its position in the list as its index, and a wall is occupied.
+std::vector<Node> ToNodes(std::span<const LevelNode> stored);
+
+/// A stored level. Written in a scene as {"walls": "# "}, it is that scene's floor plan with those characters as walls.
+class MapData : public engine::Asset {
+public:
+    static constexpr std::string_view Folder = "maps";
+    static void Describe(engine::Schema<MapData>& schema);
+
+    float Scale() const { return scale; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::vector<LevelNode>& Nodes() const { return nodes; }
+
+    bool HasValidData() const;
+    void ClearData();
+
+private:
+    float scale = 1.0f;
+    int width = 0;
+    int height = 0;
+    std::vector<LevelNode> nodes;
+};
+
+} // namespace game

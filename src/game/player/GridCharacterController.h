@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Singleton.h"
+#include "game/entities/MoveableGridEntityBase.h"
+
+namespace game {
+
+class Area;
+
+/// The player's monster: it turns input into steps, and steps into player actions.
+class GridCharacterController : public MoveableGridEntityBase, public engine::Singleton<GridCharacterController> {
+public:
+    static void Describe(engine::Schema<GridCharacterController>& schema);
+
+    /// Faces that way and attempts one step, whichever kinds of input are enabled.
+    void MoveInDirection(Direction direction);
+    /// Also turns the model and sets it walking.
+    bool TryMove(Cell direction) override;
+
+    /// The lock is one flag: it does not nest.
+    void LockMovement() { isMovementLocked = true; }
+    void UnlockMovement() { isMovementLocked = false; }
+    bool IsMovementLocked() const { return isMovementLocked; }
+
+    /// Each of these turns the other kind of input off.
+    void EnableSwipeInput();
+    void EnableKeyboardInput();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void ExecuteMovement(Cell direction);
+    void OnMovementComplete() const;
+    void CheckArea();
+
+    engine::LogChannel debugMode{"GridCharacterController", false};
+    bool isMovementLocked = false;
+    bool isSwipeInputEnabled = true;
+    bool isKeyboardInputEnabled = true;
+    std::vector<engine::Ref<Area>> occupiedAreas;
+};
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "game/turns/Settling.h"
+
+#include <algorithm>
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneDirector.h"
+#include "game/animation/AnimationController.h"
+#include "game/entities/GridDoor.h"
+#include "game/entities/GridMovementSystem.h"
+#include "game/entities/ReactiveGridEntity.h"
+
+namespace game {
+namespace {
+
+template <class T, class Predicate>
+bool Any(Predicate isBusy) {
+    return std::ranges::any_of(engine::Scene::Get().All<T>(), isBusy);
+}
+
+} // namespace
+
+bool IsWorldSettled() {
+    return !engine::SceneDirector::Get().IsChangePending() &&
+           !engine::Scheduler::Get().IsCallPending(ReactiveGridEntity::ReactionCall) &&
+           !Any<GridMovement::GridMovementSystem>(&GridMovement::GridMovementSystem::ActiveMovementCount) &&
+           !Any<MoveableGridEntityBase>([](const auto* entity) { return entity->GetMover().HasDestination(); }) &&
+           !Any<GridDoor>(&GridDoor::IsAnimating) &&
+           !Any<AnimationController>(&AnimationController::IsPlayingInteraction);
+}
+
+} // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+/// Whether the world has finished answering the player's last action:
+/// no glide, door slide, interaction animation, crew reaction or scene change is under way or to come.
+bool IsWorldSettled();
+
+} // namespace game

@@ -1,0 +1,13 @@
+#include "game/ui/UIEventBus.h"
+
+#include "engine/scene/Schema.h"
+
+namespace game {
+
+ENGINE_COMPONENT(UIEventBus);
+
+void UIEventBus::OnCreate() {
+    ClaimInstance();
+}
+
+} // namespace game
