@@ -17,10 +17,12 @@ constexpr auto EnumNames(Device) {
 /// One key, button, stick or position of a device. Its value is a vector with y upward; a button's is (1, 0) or zero.
 /// Keys are named for their place on a US keyboard, and of several touches only the first counts.
 enum class Control : std::uint8_t {
-    W, A, S, D, C, E, Digit1, Digit2, Up, Down, Left, Right, Space, Enter, Escape, LeftShift,
+    W, A, S, D, C, E, P, Q, R, Digit1, Digit2, Digit3, Digit4,
+    Up, Down, Left, Right, Space, Enter, Escape, Tab, Backspace, LeftShift,
     MousePosition, MouseDelta, MouseScroll, MouseLeft, MouseRight, MouseMiddle,
     TouchPosition, TouchPress, TouchTap,
     LeftStick, RightStick, Dpad, PadSouth, PadEast, PadWest, PadNorth, LeftStickPress,
+    PadStart, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
     JoystickStick, JoystickHat, JoystickTrigger,
     PenPosition, PenTip,
     XRAxis, XRTrigger, XRPrimary, XRSecondary, XRPosition, XRRotation,

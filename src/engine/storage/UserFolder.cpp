@@ -30,7 +30,7 @@ std::error_code WriteToDisk(int descriptor, std::string_view contents) {
 } // namespace
 
 std::string UserFolder::PathOf(std::string_view file) const {
-    return std::filesystem::path{folder} / file;
+    return folder.empty() ? std::filesystem::path{} : std::filesystem::path{folder} / file;
 }
 
 std::error_code UserFolder::Write(std::string_view file, std::string_view contents) const {

@@ -1,0 +1,76 @@
+#include <cstdio>
+
+#include <sys/wait.h>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct ProgramTest : testing::Test {
+    ProgramTest() {
+        folder.Write("Empty.json", R"({"objects": []})");
+        folder.Write("Broken.json", R"({"objects": [{"nmae": "Typo"}]})");
+    }
+
+    /// Runs a shell command in the test's folder, with the built programs on the path and no display or speakers.
+    int Run(const std::string& command) {
+        const std::string line = fmt::format(
+            "cd '{0}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && export XDG_DATA_HOME='{0}' "
+            "ALSOFT_DRIVERS=null BUILD='{1}' SOURCE='{2}' PATH='{1}':\"$PATH\" && ({3}) 2>&1",
+            folder.Path(), BuildFolder(), SourceFolder(), command);
+        std::FILE* pipe = popen(line.c_str(), "r");
+        output.clear();
+        for (int next = 0; (next = std::fgetc(pipe)) != EOF;) {
+            output += static_cast<char>(next);
+        }
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder folder;
+    std::string output;
+};
+
+TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
+    const struct {
+        const char* command;
+        int status;
+        const char* says;
+    } cases[]{
+        {"stowaway --help", 0, "--debug-draw"},
+        {"stowaway --seed many", 2, "--seed"},
+        {"stowaway", 1, "no display"},
+        {"SDL_VIDEODRIVER=offscreen stowaway --scene Broken.json", 2, "Broken.json:1"},
+        {"playtest", 2, "SCENE"},
+        {"playtest --size 0x720 Empty.json", 2, "--size"},
+        {"playtest Empty.json missing.play", 2, "missing.play"},
+        {"playtest Broken.json", 2, "Broken.json:1"},
+        {"playtest Nowhere", 2, "Nowhere"},
+        {"printf '# a comment\\n\\nwait 1 # too\\nstate' | playtest Empty.json", 0, R"("scene":"Empty")"},
+        {"printf 'wait 1\\nexpect /scene \"#\"' | playtest Empty.json", 1,
+         R"(line 2: expect /scene "#": found "Empty")"},
+        {"echo 'expect /scenery 1' | playtest Empty.json", 1, "nothing there"},
+        {"echo 'wait nan' | playtest Empty.json", 1, "expected a number"},
+        {"echo 'key W W' | playtest Empty.json", 1, "no more arguments"},
+        {"echo 'jump' | playtest Empty.json", 1, R"(found "jump")"},
+        {"echo 'screenshot no/folder.png' | playtest Empty.json", 1, "could not write"},
+        {"echo 'screenshot a.png' | playtest --size 844x390 Empty.json && od -An -tu1 -j16 -N8 a.png | xargs", 0,
+         "0 0 3 76 0 0 1 134"},
+    };
+    for (const auto& [command, status, says] : cases) {
+        EXPECT_EQ(Run(command), status) << command << '\n' << output;
+        EXPECT_THAT(output, HasSubstr(says)) << command;
+    }
+}
+
+TEST_F(ProgramTest, AnInstalledGameRunsWhereverItIsMoved) {
+    EXPECT_EQ(Run("cmake --install \"$BUILD\" --prefix here >/dev/null && mv here there && "
+                  "test -z \"$(find there -type l)\" && "
+                  "SDL_VIDEODRIVER=offscreen timeout --preserve-status 2 there/bin/stowaway --scene Empty.json"),
+              0);
+    EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
+}
+
+} // namespace

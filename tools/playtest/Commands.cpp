@@ -1,0 +1,149 @@
+#include "Commands.h"
+
+#include <iostream>
+#include <map>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "Arguments.h"
+#include "Session.h"
+#include "Settle.h"
+#include "State.h"
+
+namespace playtest {
+namespace {
+
+using engine::Control;
+
+constexpr float LongestWait = 86400.0f;
+
+template <class Value>
+const Value& Choose(const std::map<std::string, Value>& table, const std::string& name) {
+    if (const auto found = table.find(name); found != table.end()) {
+        return found->second;
+    }
+    std::string names;
+    for (const auto& [known, value] : table) {
+        names += " " + known;
+    }
+    throw Failure{fmt::format("expected one of{}, found \"{}\"", names, name)};
+}
+
+Control ReadKey(Arguments& arguments) {
+    static const std::map<std::string, Control> keys{
+        {"W", Control::W},
+        {"A", Control::A},
+        {"S", Control::S},
+        {"D", Control::D},
+        {"Up", Control::Up},
+        {"Down", Control::Down},
+        {"Left", Control::Left},
+        {"Right", Control::Right},
+        {"E", Control::E},
+        {"Escape", Control::Escape},
+        {"Space", Control::Space},
+        {"Enter", Control::Enter},
+        {"P", Control::P},
+        {"Q", Control::Q},
+        {"R", Control::R},
+        {"1", Control::Digit1},
+        {"2", Control::Digit2},
+        {"3", Control::Digit3},
+        {"4", Control::Digit4},
+        {"Tab", Control::Tab},
+        {"Backspace", Control::Backspace},
+        {"PadSouth", Control::PadSouth},
+        {"PadEast", Control::PadEast},
+        {"PadWest", Control::PadWest},
+        {"PadNorth", Control::PadNorth},
+        {"PadStart", Control::PadStart},
+        {"LeftShoulder", Control::LeftShoulder},
+        {"RightShoulder", Control::RightShoulder},
+        {"LeftTrigger", Control::LeftTrigger},
+        {"RightTrigger", Control::RightTrigger},
+    };
+    return Choose(keys, arguments.Word());
+}
+
+/// Scripts count pixels from the top left, as screenshots do.
+glm::vec2 ReadPoint(Arguments& arguments) {
+    constexpr float Farthest = 100000.0f;
+    const float x = arguments.Number(-Farthest, Farthest);
+    return {x, engine::Screen::Get().Size().y - arguments.Number(-Farthest, Farthest)};
+}
+
+template <void (Hands::*Work)(Control) const>
+void WorkKey(Session& session, Arguments& arguments) {
+    (session.hands.*Work)(ReadKey(arguments));
+}
+
+template <void (Hands::*Work)(glm::vec2, glm::vec2) const>
+void Stroke(Session& session, Arguments& arguments) {
+    const glm::vec2 from = ReadPoint(arguments);
+    (session.hands.*Work)(from, ReadPoint(arguments));
+}
+
+void Point(Session& session, Arguments& arguments) {
+    session.hands.MoveMouse(ReadPoint(arguments));
+}
+
+void Stick(Session& session, Arguments& arguments) {
+    const float x = arguments.Number(-1.0f, 1.0f);
+    session.hands.Stick({x, arguments.Number(-1.0f, 1.0f)});
+}
+
+void Wait(Session& session, Arguments& arguments) {
+    session.Wait(arguments.Number(0.0f, LongestWait));
+}
+
+void Expect(Session& /*session*/, Arguments& arguments) {
+    try {
+        const nlohmann::json::json_pointer place{arguments.Word()};
+        const auto expected = nlohmann::json::parse(arguments.Rest());
+        const nlohmann::json state = ReadState();
+        if (!state.contains(place)) {
+            throw Failure{"the state has nothing there"};
+        }
+        if (state[place] != expected) {
+            throw Failure{fmt::format("found {:.2000}", state[place].dump())};
+        }
+    } catch (const nlohmann::json::exception& error) {
+        throw Failure{error.what()};
+    }
+}
+
+void PrintState(Session& /*session*/, Arguments& /*arguments*/) {
+    std::cout << ReadState().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+void Screenshot(Session& session, Arguments& arguments) {
+    session.Screenshot(arguments.Rest());
+}
+
+const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
+    {"key", &WorkKey<&Hands::Tap>},
+    {"press", &WorkKey<&Hands::Press>},
+    {"release", &WorkKey<&Hands::Release>},
+    {"point", &Point},
+    {"drag", &Stroke<&Hands::Drag>},
+    {"swipe", &Stroke<&Hands::Swipe>},
+    {"stick", &Stick},
+    {"wait", &Wait},
+    {"settle", [](Session& session, Arguments& /*arguments*/) { Settle(session); }},
+    {"expect", &Expect},
+    {"state", &PrintState},
+    {"screenshot", &Screenshot},
+};
+
+} // namespace
+
+void RunLine(Session& session, std::string_view line) {
+    Arguments arguments{line};
+    if (!arguments.IsEmpty()) {
+        Choose(Commands, arguments.Word())(session, arguments);
+        arguments.End();
+    }
+}
+
+} // namespace playtest
