@@ -1,0 +1,127 @@
+#include "backend/Painter.h"
+#include "backend/Surface.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "support/TestWorld.h"
+
+namespace backend {
+namespace {
+
+using engine::Pixel;
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+struct PainterTest : testing::Test {
+    static constexpr engine::Resolution Size{320, 200};
+
+    PainterTest() { engine::Screen::Get().ReportSize(Size); }
+
+    void Paint() { Paint(world.Draw()); }
+    void Paint(const engine::DrawList& list) {
+        painter.Draw(list);
+        pixels = painter.ReadPixels();
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+
+    Pixel AtScreen(glm::ivec2 point) const {
+        return pixels.at(static_cast<std::size_t>((Size.height - 1 - point.y) * Size.width + point.x));
+    }
+    Pixel At(glm::vec3 point) const { return AtScreen(engine::Camera::Main()->WorldToScreen(point)); }
+
+    TestWorld world;
+    Surface surface{Surface::Kind::Offscreen, Size};
+    Painter painter;
+    std::vector<Pixel> pixels;
+};
+
+TEST_F(PainterTest, NearHidesFarAndALaterCameraCoversAnEarlierOne) {
+    world.LoadObjects(R"({"Camera": {"cullingMask": ["Default"]}},
+        {"Camera": {"main": false, "depth": -1, "cullingMask": ["Wall"], "background": "#0000FF"}},
+        {"MeshRenderer": {"mesh": {"box": 1, "color": "#FF0000", "glow": 1}}},
+        {"MeshRenderer": {"mesh": {"box": 2, "color": "#00FF00", "glow": 1}}, "position": [0, 0, 5]},
+        {"MeshRenderer": {"mesh": {"box": 4, "color": "black"}}, "position": [0, 0, -5], "layer": "Wall"})");
+    for (const int quality : {0, 1, 2}) {
+        engine::Screen::Get().SetQualityLevel(quality);
+        Paint();
+        EXPECT_EQ(At({0, 0, 0}), Red);
+        EXPECT_EQ(At({0.8f, 0, 0}), Green);
+        EXPECT_EQ(At({1.5f, 0, 0}), Black);
+        EXPECT_EQ(At({3, 0, 0}), Blue);
+    }
+}
+
+TEST_F(PainterTest, FogFollowsTheCellsAtEveryHeight) {
+    // Three cells in a row: hidden, dark and lit. The pillar of the last one stands before unseen ground on screen.
+    world.LoadObjects(R"({"Camera": {"viewHeight": 6}, "rotation": [45, -45, 0], "position": [1.5, 0, 0.5]},
+        {"name": "FogPlane", "layer": "Fog", "MeshRenderer": {"material": "Fog"},
+         "position": [1.5, 2, 0.5], "rotation": [90, 0, 0], "scale": [3, 1, 1]},
+        {"MeshRenderer": {"mesh": {"color": [0.5, 0.5, 0.5], "shapes": [
+            {"plate": [3, 1], "position": [1.5, 0, 0.5]},
+            {"box": [1, 1, 1], "base": [0.5, 0, 0.5]},
+            {"box": [0.2, 2.5, 0.2], "base": [2.5, 0, 0.5]}]}}},
+        {"MeshRenderer": {"mesh": "Cube", "material": "Marker", "tint": "#FF0000"}, "position": [0.5, 2, 0.5],
+         "scale": 0.2})");
+    const auto cells = std::make_shared<engine::Texture>(3, 1, engine::Filter::Point);
+    cells->SetPixels(std::array{Black, Pixel{0}, Pixel{36, 0, 0, 0}});
+    auto& fog = world.Named<engine::MeshRenderer>("FogPlane");
+    fog.SetMesh(engine::Mesh::Quad());
+    fog.OwnMaterial().mainTexture = cells;
+    Paint();
+
+    const Pixel dark = At({1.5f, 0, 0.2f});
+    const Pixel lit = At({2.7f, 0, 0.2f});
+    EXPECT_THAT(dark.b, testing::AllOf(testing::Gt(dark.r), testing::Gt(60)));
+    EXPECT_THAT(lit.r, testing::AllOf(testing::Gt(lit.b), testing::Gt(2 * dark.r)));
+    EXPECT_EQ(At({0.5f, 1, 0.5f}), Black);
+    EXPECT_EQ(At({1, 0.5f, 0.5f}), Black);
+    EXPECT_GT(At({2.5f, 2.5f, 0.5f}).r, 150);
+    EXPECT_EQ(At({0.5f, 2, 0.5f}), Red);
+
+    engine::Camera::Main()->SetCullingMask(~engine::LayerMask::Named({"Fog"}));
+    Paint();
+    EXPECT_NE(At({0.5f, 1, 0.5f}), Black);
+}
+
+TEST_F(PainterTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
+    auto texture = std::make_unique<engine::Texture>(1, 2, engine::Filter::Point);
+    texture->SetPixels(std::array{Red, Green});
+    engine::DrawList list;
+    list.OnScreen().AddRectangle(texture.get(), {0, 0}, {20, 20}, engine::Color{1.0f});
+    Paint(list);
+    EXPECT_EQ(AtScreen({5, 5}), Red);
+    EXPECT_EQ(AtScreen({5, 15}), Green);
+
+    texture->SetPixels(std::array{Red, Green});
+    Paint(list);
+    EXPECT_EQ(painter.Counts().textureUploads, 0);
+
+    texture->EditPixels().front() = Blue;
+    Paint(list);
+    EXPECT_EQ(painter.Counts().textureUploads, 1);
+    EXPECT_EQ(AtScreen({5, 5}), Blue);
+
+    texture.reset();
+    Paint();
+    EXPECT_EQ(painter.Counts().residents, 0);
+}
+
+TEST_F(PainterTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
+    world.AddAsset("shaders/Broken.glsl", "nonsense");
+    std::string objects = R"({"Camera": {}})";
+    for (const char* shader : {"Broken", "Lit", "Unlit", "Unlit/Color", "Soft", "Grid"}) {
+        objects += fmt::format(R"(, {{"MeshRenderer": {{"mesh": "Cube", "material": {{"shader": "{}"}}}}}})", shader);
+    }
+    world.LoadObjects(objects);
+    Paint();
+    Paint();
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Broken\" does not compile")));
+    EXPECT_EQ(painter.Counts().drawCalls, 5);
+}
+
+} // namespace
+} // namespace backend
