@@ -7,6 +7,7 @@
 #include "backend/Devices.h"
 #include "backend/Folders.h"
 #include "backend/FramePacer.h"
+#include "backend/Painter.h"
 #include "backend/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/Data.h"
@@ -35,6 +36,7 @@ void Play(const Options& options) {
     engine::DebugDraw::SetOn(options.debugDraw);
 
     backend::Window window{!options.windowed};
+    backend::Painter painter;
     backend::Devices devices;
 
     auto& director = engine::SceneDirector::Get();
@@ -47,6 +49,8 @@ void Play(const Options& options) {
         window.Follow();
         game.RunFrame(seconds);
         if (!window.IsMinimised()) {
+            painter.Draw(game.Draw());
+            painter.Present();
             window.Present();
         }
     }

@@ -1,9 +1,7 @@
 #include "backend/Surface.h"
 
-#include <array>
 #include <string_view>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -40,7 +38,7 @@ Surface::Surface(Kind kind, engine::Resolution size)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     window.reset(
         SDL_CreateWindow("Stowaway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
@@ -51,24 +49,6 @@ Surface::Surface(Kind kind, engine::Resolution size)
     if (!context) {
         throw DeviceError{fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError())};
     }
-}
-
-std::vector<std::uint8_t> Surface::ReadPixels() const {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window.get(), &width, &height);
-
-    // OpenGL ES hands out rows from the bottom, and always with alpha.
-    std::vector<std::array<std::uint8_t, 4>> row(width);
-    std::vector<std::uint8_t> pixels;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    for (int y = height - 1; y >= 0; --y) {
-        glReadPixels(0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-        for (const auto& pixel : row) {
-            pixels.insert(pixels.end(), pixel.begin(), pixel.end() - 1);
-        }
-    }
-    return pixels;
 }
 
 } // namespace backend

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "backend/Sdl.h"
 #include "engine/storage/Screen.h"
@@ -20,8 +18,6 @@ public:
     Surface(Kind kind, engine::Resolution size);
 
     SDL_Window* Handle() const { return window.get(); }
-    /// Red, green and blue of each pixel, in rows from the top.
-    std::vector<std::uint8_t> ReadPixels() const;
 
 private:
     SdlParts video;

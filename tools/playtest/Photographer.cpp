@@ -8,10 +8,11 @@ namespace playtest {
 
 Photographer::Photographer() : surface(backend::Surface::Kind::Offscreen, engine::Screen::Get().CurrentResolution()) {}
 
-void Photographer::Shoot(const std::string& file) {
+void Photographer::Shoot(const engine::DrawList& list, const std::string& file) {
+    painter.Draw(list);
     const auto [width, height] = engine::Screen::Get().CurrentResolution();
-    const std::vector<std::uint8_t> pixels = surface.ReadPixels();
-    constexpr int Channels = 3;
+    const std::vector<engine::Pixel> pixels = painter.ReadPixels();
+    constexpr int Channels = engine::Pixel::length();
     if (stbi_write_png(file.c_str(), width, height, Channels, pixels.data(), width * Channels) == 0) {
         throw Failure{"could not write " + file};
     }

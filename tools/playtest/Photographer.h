@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/Painter.h"
 #include "backend/Surface.h"
 
 namespace playtest {
@@ -12,10 +13,11 @@ public:
     Photographer();
 
     /// Writes a PNG.
-    void Shoot(const std::string& file);
+    void Shoot(const engine::DrawList& list, const std::string& file);
 
 private:
     backend::Surface surface;
+    backend::Painter painter;
 };
 
 } // namespace playtest

@@ -39,7 +39,7 @@ void Session::Screenshot(const std::string& file) {
     if (!photographer) {
         photographer = std::make_unique<Photographer>();
     }
-    photographer->Shoot(file);
+    photographer->Shoot(game.Draw(), file);
 }
 
 } // namespace playtest
