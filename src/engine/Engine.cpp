@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Font.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Screen.h"
 #include "engine/storage/UserFolder.h"
+#include "engine/widgets/Widgets.h"
 
 namespace engine {
 
@@ -36,6 +38,8 @@ struct Engine::Services {
 
     Mixer mixer;
     DrawList drawList;
+    Font font;
+    Widgets widgets;
 
     SceneDirector director;
 
@@ -75,6 +79,7 @@ void Engine::RunFrame(float seconds) {
 const DrawList& Engine::Draw() {
     DrawList& list = services->drawList;
     list.CollectWorld();
+    services->widgets.Draw(list.OnScreen());
     list.CollectDebugShapes();
     return list;
 }

@@ -2,7 +2,9 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/ScreenList.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/graphics/Shapes.h"
 #include "engine/scene/Reader.h"
 
@@ -65,6 +67,11 @@ void DebugDraw::ScreenDot(glm::vec2 centre, float radius, Color color) {
     ForEachEdge(Shapes::Circle(radius, CircleSides), [&](glm::vec2 from, glm::vec2 to) {
         screen.AddTriangle(nullptr, {centre, {}, color}, {centre + from, {}, color}, {centre + to, {}, color});
     });
+}
+
+void DebugDraw::ScreenText(glm::vec2 topLeft, std::string_view text, Color color, float fontSize) {
+    const TextLayout lines{text, false, TextAlignment::Left, std::numeric_limits<float>::infinity()};
+    ScreenPainter{screen, glm::mat3{1.0f}, 1.0f, 1.0f}.DrawText(lines, topLeft, fontSize, color);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Event.h"
 #include "engine/core/Geometry.h"
 
@@ -29,6 +31,7 @@ public:
 
     void ScreenLine(glm::vec2 from, glm::vec2 to, Color color, float width = 2.0f);
     void ScreenDot(glm::vec2 centre, float radius, Color color);
+    void ScreenText(glm::vec2 topLeft, std::string_view text, Color color, float fontSize = 16.0f);
     ScreenList& Overlay() { return screen; }
 
 private:

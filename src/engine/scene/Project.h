@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -16,6 +18,9 @@ class Schema;
 struct Project : Service<Project> {
     Project();
     static void Describe(Schema<Project>& schema);
+
+    /// By a name from the palette, or written as "#RRGGBB" or "#RRGGBBAA".
+    std::optional<Color> FindColor(std::string_view text) const;
 
     /// A scene's position here is its build index.
     std::vector<std::string> scenes;

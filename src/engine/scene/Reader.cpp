@@ -1,7 +1,6 @@
 #include "engine/scene/Reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 #include <cxxabi.h>
@@ -24,21 +23,6 @@ glm::vec<Length, float> ReadVector(const Data& data) {
         vector[index] = items[static_cast<std::size_t>(index)].Float();
     }
     return vector;
-}
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) {
-        return std::nullopt;
-    }
-    Color color{1.0f};
-    for (int channel = 0; text.size() > 1; ++channel, text.remove_prefix(2)) {
-        std::uint8_t byte = 0;
-        if (std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr != text.data() + 3) {
-            return std::nullopt;
-        }
-        color[channel] = static_cast<float>(byte) / 255.0f;
-    }
-    return color;
 }
 
 /// The one action of that name on the object or its components.
@@ -97,9 +81,7 @@ void Reader::Read(const Data& data, Color& value) {
         value = data.Items().size() == 3 ? Color{ReadVector<3>(data), 1.0f} : ReadVector<4>(data);
         return;
     }
-    const auto& palette = Project::Get().palette;
-    const auto named = palette.find(data.Text());
-    const std::optional<Color> color = named == palette.end() ? ParseHexColor(data.Text()) : named->second;
+    const std::optional<Color> color = Project::Get().FindColor(data.Text());
     if (!color) {
         data.Expected("a colour: \"#RRGGBB\", \"#RRGGBBAA\" or a name from the palette");
     }

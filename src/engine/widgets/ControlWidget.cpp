@@ -1,0 +1,62 @@
+#include "engine/widgets/ControlWidget.h"
+
+#include <glm/common.hpp>
+
+#include "engine/scene/Schema.h"
+#include "engine/widgets/Widgets.h"
+
+namespace engine {
+
+void ControlColors::Describe(Schema<ControlColors>& schema) {
+    schema.Setting("normal", &ControlColors::normal);
+    schema.Setting("hovered", &ControlColors::hovered);
+    schema.Setting("pressed", &ControlColors::pressed);
+    schema.Setting("selected", &ControlColors::selected);
+    schema.Setting("disabled", &ControlColors::disabled);
+}
+
+void ControlWidget::Describe(Schema<ControlWidget>& schema) {
+    schema.Extends<Widget>();
+    schema.Setting("interactable", &ControlWidget::interactable);
+    schema.Setting("colors", &ControlWidget::colors);
+    schema.Action("SetInteractable", &ControlWidget::SetInteractable);
+}
+
+void ControlWidget::SetInteractable(bool on) {
+    if (interactable != on) {
+        interactable = on;
+        Widgets::Get().InvalidateLayout();
+    }
+}
+
+Color ControlWidget::CurrentTint() const {
+    const Widgets& widgets = Widgets::Get();
+    if (!interactable) {
+        return colors.disabled;
+    }
+    if (widgets.Pressed() == this) {
+        return colors.pressed;
+    }
+    if (widgets.Highlighted() != this) {
+        return colors.normal;
+    }
+    // A control that is lit anyway, such as the open tab, must not grow dimmer under the pointer.
+    return glm::max(colors.normal, widgets.IsSteeredByKeys() ? colors.selected : colors.hovered);
+}
+
+void ControlWidget::Click() {
+    if (interactable && IsActiveAndEnabled()) {
+        Activate();
+    }
+}
+
+void ControlWidget::Affect(Placement& placement) const {
+    constexpr float DisabledAlpha = 0.7f;
+    placement.alpha *= interactable ? 1.0f : DisabledAlpha;
+}
+
+PointerRole ControlWidget::Role() const {
+    return interactable ? PointerRole::Clickable : PointerRole::Blocks;
+}
+
+} // namespace engine
