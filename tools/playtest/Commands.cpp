@@ -10,6 +10,9 @@
 #include "Session.h"
 #include "Settle.h"
 #include "State.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Rectangle.h"
+#include "engine/widgets/Widgets.h"
 
 namespace playtest {
 namespace {
@@ -84,6 +87,15 @@ void Stroke(Session& session, Arguments& arguments) {
     (session.hands.*Work)(from, ReadPoint(arguments));
 }
 
+template <void (Hands::*Work)(glm::vec2) const>
+void WorkWidget(Session& session, Arguments& arguments) {
+    std::map<std::string, glm::vec2> middles;
+    for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
+        middles[widget->Object().Name()] = widget->GetRectangle().ToScreen({});
+    }
+    (session.hands.*Work)(Choose(middles, arguments.Rest()));
+}
+
 void Point(Session& session, Arguments& arguments) {
     session.hands.MoveMouse(ReadPoint(arguments));
 }
@@ -125,6 +137,8 @@ const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
     {"key", &WorkKey<&Hands::Tap>},
     {"press", &WorkKey<&Hands::Press>},
     {"release", &WorkKey<&Hands::Release>},
+    {"click", &WorkWidget<&Hands::Click>},
+    {"tap", &WorkWidget<&Hands::Touch>},
     {"point", &Point},
     {"drag", &Stroke<&Hands::Drag>},
     {"swipe", &Stroke<&Hands::Swipe>},

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/SceneDirector.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Screen.h"
+#include "engine/widgets/Widgets.h"
 
 namespace playtest {
 namespace {
@@ -18,12 +20,21 @@ json ScreenState() {
             {"quality", engine::Screen::QualityNames[screen.QualityLevel()]}};
 }
 
+json WidgetNames() {
+    json names = json::array();
+    for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
+        names.push_back(widget->Object().Name());
+    }
+    return names;
+}
+
 } // namespace
 
 json ReadState() {
     json state;
     state["scene"] = engine::SceneDirector::Get().ActiveName();
     state["screen"] = ScreenState();
+    state["widgets"] = WidgetNames();
     return state;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/ScreenList.h"
-#include "engine/graphics/TextLayout.h"
 #include "engine/graphics/Shapes.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/scene/Reader.h"
 
 namespace engine {

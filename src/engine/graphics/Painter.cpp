@@ -53,8 +53,12 @@ void Painter::DrawSliced(const Sprite& sprite, glm::vec2 min, glm::vec2 max, Col
     const std::array<glm::vec2, 4> uvs{glm::vec2{0.0f}, rimPixels / pixels, 1.0f - rimPixels / pixels, glm::vec2{1.0f}};
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
-            Add({&texture, {cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}, color,
-                 {uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+            Add({&texture,
+                 {cuts[x].x, cuts[y].y},
+                 {cuts[x + 1].x, cuts[y + 1].y},
+                 color,
+                 {uvs[x].x, uvs[y].y},
+                 {uvs[x + 1].x, uvs[y + 1].y}});
         }
     }
 }
@@ -80,7 +84,8 @@ void ScreenPainter::Add(const Quad& quad) const {
         return ScreenVertex{toScreen * glm::vec3{glm::mix(quad.min, quad.max, far), 1.0f},
                             glm::mix(quad.uvMin, quad.uvMax, far), color};
     };
-    list.AddQuad(quad.texture, {corner({false, false}), corner({false, true}), corner({true, true}), corner({true, false})});
+    list.AddQuad(quad.texture,
+                 {corner({false, false}), corner({false, true}), corner({true, true}), corner({true, false})});
 }
 
 glm::vec2 ScreenPainter::Snapped(glm::vec2 point) const {
@@ -99,8 +104,8 @@ Bounds WorldPainter::BoundsOf(const SceneObject& object, glm::vec2 size) {
 
 void WorldPainter::Add(const Quad& quad) const {
     const glm::vec2 size = (quad.max - quad.min) * Unit;
-    pass.AddQuad({toWorld * glm::vec4{quad.min * Unit, 0.0f, 1.0f}, toWorld[0] * size.x, toWorld[1] * size.y, quad.color,
-                  quad.uvMin, quad.uvMax, quad.texture});
+    pass.AddQuad({toWorld * glm::vec4{quad.min * Unit, 0.0f, 1.0f}, toWorld[0] * size.x, toWorld[1] * size.y,
+                  quad.color, quad.uvMin, quad.uvMax, quad.texture});
 }
 
 } // namespace engine

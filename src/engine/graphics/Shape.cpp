@@ -71,8 +71,8 @@ void Shape::ReadForm(const Data& data, Reader& reader) {
         heights = {n[1] - radius, n[1] + radius};
     } else if (const Data* sector = data.Find("sector")) {
         const auto n = ReadNumbers(*sector, 6);
-        form = Sector{
-            {n[0], n[1]}, n[2], n[3], Heading((n[4] + n[5]) / 2), Heading((n[5] - n[4]) / 2), ReadLength(data, "gap")};
+        form = Sector{{n[0], n[1]},           n[2], n[3], Heading((n[4] + n[5]) / 2), Heading((n[5] - n[4]) / 2),
+                      ReadLength(data, "gap")};
         heights = {n[1] - n[3], n[1] + n[3]};
     } else if (const Data* path = data.Find("polygon") ? data.Find("polygon") : data.Find("line")) {
         const auto points = reader.As<std::vector<glm::vec2>>(*path);

@@ -102,7 +102,8 @@ glm::vec2 Rectangle::Measure(glm::vec2 room) const {
 void Rectangle::LayOut(glm::vec2 areaCentre, glm::vec2 areaSize) {
     const glm::vec2 own = laidOutSize.emplace(Measure(areaSize));
     const glm::vec2 at = Oriented(anchor, portrait.anchor);
-    centre = areaCentre + (at - 0.5f) * areaSize - (pivot.value_or(at) - 0.5f) * own + Oriented(offset, portrait.offset);
+    centre =
+        areaCentre + (at - 0.5f) * areaSize - (pivot.value_or(at) - 0.5f) * own + Oriented(offset, portrait.offset);
     if (std::ranges::none_of(widgets, [own](const Ref<Widget>& widget) { return widget->Arrange(own); })) {
         for (const Ref<Rectangle>& child : children) {
             child->LayOut({}, own);
@@ -139,9 +140,9 @@ void Rectangle::Place(const Placement& above) {
     const glm::mat3 turn = glm::mat3_cast(owner.LocalRotation());
     const glm::vec3 scale = owner.LocalScale();
     placement = above;
-    placement.toScreen *= glm::mat3{glm::vec3{glm::vec2{turn[0]} * scale.x, 0.0f},
-                                    glm::vec3{glm::vec2{turn[1]} * scale.y, 0.0f},
-                                    glm::vec3{centre + glm::vec2{owner.LocalPosition()}, 1.0f}};
+    placement.toScreen *=
+        glm::mat3{glm::vec3{glm::vec2{turn[0]} * scale.x, 0.0f}, glm::vec3{glm::vec2{turn[1]} * scale.y, 0.0f},
+                  glm::vec3{centre + glm::vec2{owner.LocalPosition()}, 1.0f}};
     for (const Ref<Widget>& widget : widgets) {
         widget->Affect(placement);
     }

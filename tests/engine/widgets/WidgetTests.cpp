@@ -1,4 +1,5 @@
 #include "engine/graphics/DrawList.h"
+#include "engine/scene/SceneDirector.h"
 #include "engine/storage/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -56,7 +57,8 @@ TEST_F(WidgetTest, RectanglesFollowTheWindowAndItsOrientation) {
 }
 
 TEST_F(WidgetTest, StacksShareTheirRoomAndCloseUpAroundWhatChanges) {
-    Show(R"({"name": "Bar", "Rectangle": {"anchor": [0, 0], "size": [340, 50]}, "Row": {"spacing": 10, "padding": [10, 5]},
+    Show(
+        R"({"name": "Bar", "Rectangle": {"anchor": [0, 0], "size": [340, 50]}, "Row": {"spacing": 10, "padding": [10, 5]},
              "children": [{"name": "Fixed", "Rectangle": {"size": [100, 20]}}, {"name": "A", "Image": {}}, {"name": "B", "Image": {}}]},
             {"name": "List", "Rectangle": {"anchor": [0, 1], "size": [100, 0], "hugsContent": true}, "Column": {},
              "children": [{"name": "Words", "Rectangle": {"hugsContent": true}, "Label": {"text": "one", "fontSize": 20}},
@@ -91,7 +93,7 @@ TEST_F(WidgetTest, AClickGoesToTheTopmostWidgetOnWhichItBeginsAndEnds) {
 }
 
 TEST_F(WidgetTest, ControlsReportEachChangeOnceWhoeverMakesIt) {
-    world.LoadObjects(R"("EveryWidget")");
+    SceneDirector::Get().Load("Showcase");
     auto& slider = world.First<Slider>();
     auto& dropdown = world.First<Dropdown>();
     std::vector<float> values;
@@ -119,7 +121,7 @@ TEST_F(WidgetTest, ControlsReportEachChangeOnceWhoeverMakesIt) {
 
 TEST_F(WidgetTest, KeysAndPadsSteerTheTopmostMenu) {
     using enum Control;
-    world.LoadObjects(R"("EveryWidget")");
+    SceneDirector::Get().Load("Showcase");
     Tap({Enter, Down, Enter});
     EXPECT_EQ(world.First<Dropdown>().Value(), 1);
     Tap({Enter, Down, Escape, Right, PadSouth});
@@ -127,7 +129,7 @@ TEST_F(WidgetTest, KeysAndPadsSteerTheTopmostMenu) {
     EXPECT_TRUE(world.First<Toggle>().IsOn());
     Tap({S, A, A});
     EXPECT_FLOAT_EQ(world.First<Slider>().Value(), 0.4f);
-    Tap({Down, Right, Down, Enter});
+    Tap({Down, Down, Enter});
     EXPECT_FALSE(world.Named("Faded").IsActive()) << "the focus passes over what cannot be clicked";
 }
 
@@ -141,7 +143,8 @@ TEST_F(WidgetTest, OutsideMenusOnlyShortcutsWorkAndOnlyWhileUncovered) {
 }
 
 TEST_F(WidgetTest, AControlShowsThatItIsHoveredPressedOrDisabled) {
-    Show(R"({"FadingGroup": {"alpha": 0.5}, "children": [{"name": "B", "Button": {}, "Image": {"color": [0.5, 0, 0]}}]})");
+    Show(
+        R"({"FadingGroup": {"alpha": 0.5}, "children": [{"name": "B", "Button": {}, "Image": {"color": [0.5, 0, 0]}}]})");
     const auto shown = [&] { return world.Draw().OnScreen().Vertices().front().color; };
     EXPECT_EQ(shown(), Color(0.5f, 0, 0, 0.5f));
     world.hands.MoveMouse({5, 5});
