@@ -18,7 +18,8 @@ void Mixer::Advance(float seconds) {
         }
         const auto& range = voice.event.sound->range;
         const Hearing hearing = listener && range ? listener->Hear(voice.position, *range) : Hearing{};
-        voice.gain = voice.bus.Gain() * voice.fade * hearing.gain;
+        // Squared, a fade is even to the ear.
+        voice.gain = voice.bus.Gain() * voice.fade * voice.fade * hearing.gain;
         voice.pan = hearing.pan;
     }
     issuedBeforeFrame = issued;

@@ -1,31 +1,16 @@
 #include "engine/sound/SoundBank.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/Schema.h"
 
 namespace engine {
 namespace {
 
-/// Straight between its points, and level beyond them.
-float ReadCurve(const std::vector<glm::vec2>& points, float value) {
-    const auto after = std::ranges::find_if(points, [=](glm::vec2 point) { return point.x > value; });
-    if (after == points.begin() || after == points.end()) {
-        return after == points.end() ? points.back().y : after->y;
-    }
-    const glm::vec2 before = *std::prev(after);
-    return std::lerp(before.y, after->y, (value - before.x) / (after->x - before.x));
-}
-
-void CheckCurves(const Sound& sound, const SoundLayer& layer, const Data& data) {
-    for (const auto& [parameter, points] : layer.follows) {
-        const Data& curve = data.At("follows").At(parameter);
+void CheckParameters(const Sound& sound, const SoundLayer& layer, const Data& data) {
+    for (const auto& [parameter, curve] : layer.follows) {
         if (!sound.parameters.contains(parameter)) {
-            curve.Fail("expected one of the event's parameters");
-        }
-        if (points.empty() || !std::ranges::is_sorted(points, {}, [](glm::vec2 point) { return point.x; })) {
-            curve.Expected("points by rising value");
+            data.At("follows").At(parameter).Fail("expected one of the event's parameters");
         }
     }
 }
@@ -41,14 +26,28 @@ void CheckSound(Sound& sound, const Data& data, Reader& /*reader*/) {
         data.At("ringsOut").Fail("expected a sound that ends, found a loop");
     }
     for (std::size_t index = 0; index < sound.layers.size(); ++index) {
-        CheckCurves(sound, sound.layers[index], data.At("layers").Items()[index]);
+        CheckParameters(sound, sound.layers[index], data.At("layers").Items()[index]);
     }
 }
 
-void CheckBuses(SoundBank& bank, const Data& data, Reader& /*reader*/) {
-    for (const auto& [name, sound] : bank.events) {
+void HandOutInstruments(const SoundBank& bank, SoundLayer& layer, const Data& data) {
+    for (std::size_t index = 0; index < layer.play.size(); ++index) {
+        Phrase& phrase = layer.play[index];
+        if (!bank.instruments.contains(phrase.instrument)) {
+            data.At("play").Items()[index].At("instrument").Expected("one of the bank's instruments");
+        }
+        phrase.tones = bank.instruments.at(phrase.instrument);
+    }
+}
+
+void ResolveNames(SoundBank& bank, const Data& data, Reader& /*reader*/) {
+    for (auto& [name, sound] : bank.events) {
+        const Data& event = data.At("events").At(name);
         if (std::ranges::count(bank.buses, sound.bus) == 0) {
-            data.At("events").At(name).At("bus").Expected("one of the bank's buses");
+            event.At("bus").Expected("one of the bank's buses");
+        }
+        for (std::size_t index = 0; index < sound.layers.size(); ++index) {
+            HandOutInstruments(bank, sound.layers[index], event.At("layers").Items()[index]);
         }
     }
 }
@@ -56,6 +55,8 @@ void CheckBuses(SoundBank& bank, const Data& data, Reader& /*reader*/) {
 } // namespace
 
 void SoundLayer::Describe(Schema<SoundLayer>& schema) {
+    schema.Extends<Recipe>();
+    schema.Setting("length", &SoundLayer::length).Between(0.05f, 120.0f);
     schema.Setting("follows", &SoundLayer::follows);
     schema.Setting("glide", &SoundLayer::glide).Above(0.0f);
 }
@@ -77,16 +78,17 @@ void Sound::Describe(Schema<Sound>& schema) {
 
 float Sound::GainOf(const SoundLayer& layer, const SoundParameters& sent) const {
     float gain = 1.0f;
-    for (const auto& [parameter, points] : layer.follows) {
-        gain *= ReadCurve(points, (sent.contains(parameter) ? sent : parameters).at(parameter));
+    for (const auto& [parameter, curve] : layer.follows) {
+        gain *= curve.At((sent.contains(parameter) ? sent : parameters).at(parameter));
     }
     return gain;
 }
 
 void SoundBank::Describe(Schema<SoundBank>& schema) {
     schema.Setting("buses", &SoundBank::buses).Required();
+    schema.Setting("instruments", &SoundBank::instruments).Required();
     schema.Setting("events", &SoundBank::events).Required();
-    schema.AfterRead(&CheckBuses);
+    schema.AfterRead(&ResolveNames);
 }
 
 std::shared_ptr<const SoundBank> SoundBank::Load() {

@@ -5,25 +5,23 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "engine/scene/Assets.h"
+#include "engine/sound/Recipe.h"
 
 namespace engine {
-
-template <class T>
-class Schema;
 
 using SoundParameters = std::map<std::string, float, std::less<>>;
 
 /// One strand of a sound, which parameters fade in and out.
-struct SoundLayer {
+struct SoundLayer : Recipe {
     static void Describe(Schema<SoundLayer>& schema);
 
-    /// For each parameter a curve of [value, gain] points. The layer's gain is the product of the curves.
-    std::map<std::string, std::vector<glm::vec2>, std::less<>> follows;
+    /// For each parameter a curve from its value to a gain. The layer's gain is the product of the curves.
+    std::map<std::string, SoundCurve, std::less<>> follows;
     /// The seconds that the gain takes to go all the way.
     float glide = 0.05f;
+    /// In place of the sound's, so that the layers of a loop need not repeat together.
+    std::optional<float> length;
 };
 
 /// One event of the bank.
@@ -33,6 +31,7 @@ struct Sound {
 
     /// The gain that `layer` heads for. A parameter that is not among `sent` has its default.
     float GainOf(const SoundLayer& layer, const SoundParameters& sent) const;
+    float LengthOf(const SoundLayer& layer) const { return layer.length.value_or(length); }
 
     std::string bus;
     float length = 1.0f;
@@ -58,6 +57,7 @@ struct SoundBank : Asset {
     static std::shared_ptr<const SoundBank> Load();
 
     std::vector<std::string> buses;
+    std::map<std::string, std::vector<Tone>, std::less<>> instruments;
     std::map<std::string, Sound, std::less<>> events;
 };
 

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ Hearing SoundListener::Hear(glm::vec3 source, glm::vec2 range) const {
 
     const glm::vec3 offset = source - Object().Position();
     const float nearness = std::clamp((range.y - glm::length(offset)) / (range.y - range.x), 0.0f, 1.0f);
-    const float sideways = glm::dot(offset, WorldRight);
+    const Camera* camera = Camera::Main();
+    const float sideways = glm::dot(offset, camera ? camera->Object().Rotation() * WorldRight : WorldRight);
     return {nearness * nearness, sideways / std::hypot(sideways, PanDistance)};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "engine/storage/Preferences.h"
 #include "game/audio/GameMusicStateManager.h"
 
 namespace game {
@@ -14,6 +15,11 @@ constexpr std::string_view GasRelease = "gasRelease";
 
 float ClampVolume(float volume) {
     return std::clamp(volume, 0.0f, 1.0f);
+}
+
+float StoredVolume(std::string_view key, float fallback) {
+    const float stored = engine::Preferences::Get().GetFloat(key, fallback);
+    return stored >= 0.0f && stored <= 1.0f ? stored : fallback;
 }
 
 } // namespace
@@ -175,6 +181,9 @@ void AudioManager::OnCreate() {
                              "Destroying duplicate.");
         return;
     }
+    masterVolume = StoredVolume("MasterVolume", masterVolume);
+    musicVolume = StoredVolume("MusicVolume", musicVolume);
+    sfxVolume = StoredVolume("SFXVolume", sfxVolume);
     masterBus = engine::SoundBus{"bus:/"};
     musicBus = engine::SoundBus{"bus:/Music"};
     sfxBus = engine::SoundBus{"bus:/SFX"};

@@ -20,7 +20,8 @@ class AudioManager : public engine::Component, public engine::Singleton<AudioMan
 public:
     static void Describe(engine::Schema<AudioManager>& schema);
 
-    // Each volume is kept within 0 … 1, and reaches its bus with the next frame.
+    // Each volume begins as the stored preference, if that is valid.
+    // It is kept within 0 … 1, and reaches its bus with the next frame.
 
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/storage/Preferences.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/GameMusicStateManager.h"
 #include "support/SoundRecorder.h"
@@ -91,6 +92,16 @@ TEST_F(AudioTest, VolumesAreClampedAndEachScalesItsOwnBus) {
     world.Frames();
     EXPECT_EQ(sounds.VoiceOf("ostrumGamePlay").bus.Gain(), 0.5f);
     EXPECT_EQ(sounds.VoiceOf("ambienceCorridor").bus.Gain(), 0.0f);
+}
+
+TEST_F(AudioTest, ValidStoredVolumesHoldInEverySceneFromItsFirstSound) {
+    engine::Preferences::Get().SetFloat("MasterVolume", 0.0f);
+    engine::Preferences::Get().SetFloat("MusicVolume", 7.0f);
+    engine::Preferences::Get().SetFloat("SFXVolume", 0.25f);
+    world.LoadObjects(R"("GameAudio")");
+    EXPECT_EQ(sounds.VoiceOf("ostrumGamePlay").bus.Gain(), 0.0f);
+    EXPECT_EQ(Audio().MusicVolume(), 0.8f);
+    EXPECT_EQ(Audio().SFXVolume(), 0.25f);
 }
 
 TEST_F(AudioTest, WhatIsMissingOrDoubledIsReportedAndTheRestGoesOn) {
