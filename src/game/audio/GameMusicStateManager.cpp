@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Schema.h"
+#include "game/player/GridCharacterController.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,12 @@ void GameMusicStateManager::SetKillIntensity(float intensity) {
 void GameMusicStateManager::OnCreate() {
     if (!ClaimInstance()) {
         Log.Warning(Tint::Plain, "Multiple instances detected. Destroying duplicate.");
+    }
+}
+
+void GameMusicStateManager::OnStart() {
+    if (const auto* player = GridCharacterController::Instance(); player && !listenerTransform) {
+        listenerTransform = &player->Object();
     }
 }
 
