@@ -8,6 +8,7 @@
 #include "backend/Folders.h"
 #include "backend/FramePacer.h"
 #include "backend/Painter.h"
+#include "backend/SoundOutput.h"
 #include "backend/Window.h"
 #include "engine/Engine.h"
 #include "engine/core/Data.h"
@@ -38,6 +39,7 @@ void Play(const Options& options) {
     backend::Window window{!options.windowed};
     backend::Painter painter;
     backend::Devices devices;
+    backend::SoundOutput speakers;
 
     auto& director = engine::SceneDirector::Get();
     director.Load(options.scene.empty() ? engine::Project::Get().scenes.front() : options.scene);
@@ -48,6 +50,7 @@ void Play(const Options& options) {
         devices.Poll();
         window.Follow();
         game.RunFrame(seconds);
+        speakers.Follow();
         if (!window.IsMinimised()) {
             painter.Draw(game.Draw());
             painter.Present();

@@ -25,8 +25,8 @@ void WriteLittleEndian(std::ostream& out, Integer value) {
 
 SoundCapture::SoundCapture()
     : player(VoicePlayer::Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                               {ALC_FREQUENCY, SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE},
+                               {ALC_FREQUENCY, SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE},
                                ClipStore::Work::OnDemand)) {
     if (!player) {
         throw std::runtime_error{"OpenAL cannot render to memory"};

@@ -7,7 +7,8 @@
 
 namespace backend {
 
-std::unique_ptr<VoicePlayer> VoicePlayer::Open(ALCdevice* device, std::vector<ALCint> attributes, ClipStore::Work work) {
+std::unique_ptr<VoicePlayer> VoicePlayer::Open(ALCdevice* device, std::vector<ALCint> attributes,
+                                               ClipStore::Work work) {
     if (!device) {
         return nullptr;
     }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include <glm/common.hpp>
 
@@ -39,7 +41,8 @@ struct MixTest : testing::Test {
         world.Wait(5);
     }
 
-    Levels Listen(float seconds, const std::function<void()>& halfway = [] {}) {
+    Levels Listen(
+        float seconds, const std::function<void()>& halfway = [] {}) {
         const long frames = std::lround(seconds / TestWorld::FrameTime);
         for (long frame = 0; frame < frames; ++frame) {
             if (frame == frames / 2) {
@@ -63,7 +66,8 @@ struct MixTest : testing::Test {
     }
 
     /// The event alone, once it has faded in.
-    Levels ListenTo(const std::string& name, glm::vec3 position = Here, const engine::SoundParameters& parameters = {}) {
+    Levels ListenTo(const std::string& name, glm::vec3 position = Here,
+                    const engine::SoundParameters& parameters = {}) {
         const SoundEvent event = SoundEvent::Named(name);
         const SoundInstance instance = SoundInstance::Create(event);
         for (const auto& [parameter, value] : parameters) {
@@ -82,18 +86,16 @@ struct MixTest : testing::Test {
     backend::SoundCapture capture;
 };
 
-TEST_F(MixTest, EveryEventIsAudibleAndLeavesHeadroom) {
+TEST_F(MixTest, EveryEventIsAudibleLeavesHeadroomAndFollowsItsParameters) {
     for (const auto& [name, sound] : engine::SoundBank::Load()->events) {
         const Levels levels = ListenTo(name, Here, {{"presence", 1}});
         EXPECT_GT(levels.Mean(), 0.003f) << name;
         EXPECT_LT(levels.peak, 0.6f) << name;
     }
-}
 
-TEST_F(MixTest, ParametersChangeWhatIsHeard) {
     const std::pair<std::string, std::string> cases[] = {
-        {"ambienceWarehouse", "presence"}, {"ambienceCorridor", "presence"}, {"ventAmbience", "presence"},
-        {"gasLeak", "gasRelease"},         {"nestCall", "isNearGuide"},      {"ostrumGamePlay", "KILL INTENSITY"},
+        {"ambienceWarehouse", "presence"}, {"ambienceCorridor", "presence"},  {"ventAmbience", "presence"},
+        {"gasLeak", "gasRelease"},         {"nestCall", "isNearGuide"},       {"ostrumGamePlay", "KILL INTENSITY"},
         {"ostrumGamePlay", "STAGE"},       {"ostrumGamePlay", "ENDEXITQUIT"}, {"monsterFootsteps", "VentFootsteps"}};
     for (const auto& [event, parameter] : cases) {
         const auto [quieter, louder] = std::minmax(
@@ -152,7 +154,8 @@ TEST_F(MixTest, TheBusiestTurnDoesNotClipOnAnyBeat) {
 }
 
 TEST_F(MixTest, ASoundThatIsCutOffEndsWithoutAClick) {
-    world.AddAsset("sounds/Bank.json", R"({"buses": ["bus:/SFX"], "instruments": {"sine": [{"attack": 0.1}]}, "events": {
+    world.AddAsset("sounds/Bank.json",
+                   R"({"buses": ["bus:/SFX"], "instruments": {"sine": [{"attack": 0.1}]}, "events": {
         "hum": {"bus": "bus:/SFX", "length": 2, "layers": [{"play": [{"instrument": "sine", "level": -9, "step": 2, "notes": "A3"}]}]}}})");
     const SoundInstance hum = SoundInstance::Create(SoundEvent::Named("hum"));
     for (const float seconds : {0.4f, 0.5f, 0.6f}) {
@@ -186,19 +189,37 @@ TEST(ShippedSounds, NoClipIsClippedAndNoLoopHasASeam) {
     }
 }
 
-TEST(SoundOutput, FollowsSceneChangesWhileItIsStillSynthesising) {
-    // OpenAL reads this once, so it holds only where the test has a process to itself. Either way the game must run.
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    TestWorld world;
+/// Plays the menu on OpenAL's file writer, a real device that runs in real time, until the music reaches it.
+/// Then it leaves in the middle of synthesising a level's sounds.
+bool MusicReachesTheDevice() {
+    const TemporaryFolder folder;
+    const std::string recording = folder.Path() + "/device.wav";
+    const std::string settings = "drivers = wave\nsample-type = float32\n[wave]\nfile = " + recording + "\n";
+    setenv("ALSOFT_CONF", folder.Write("alsoft.conf", settings).c_str(), 1);
+    unsetenv("ALSOFT_DRIVERS");
+
+    TestWorld world{R"("MenuAudio")"};
     backend::SoundOutput output;
-    for (int frame = 0; frame < 300; ++frame) {
-        if (frame % 30 == 0) {
-            world.LoadObjects(frame % 60 == 0 ? R"("GameAudio")" : R"("MenuAudio")");
-        }
-        PlaySound(SoundEvents::buttonBlocked, {});
-        world.Frames();
+    const auto isHeard = [&] {
         output.Follow();
-    }
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        std::ifstream file{recording, std::ios::binary};
+        constexpr std::streamoff PastTheHeader = 1024;
+        float latest = 0.0f;
+        file.seekg(-4, std::ios::end);
+        return file.tellg() > PastTheHeader && file.read(reinterpret_cast<char*>(&latest), 4) &&
+               std::abs(latest) > 1e-3f;
+    };
+    const bool wasHeard = world.RunUntil(isHeard, 120);
+    world.LoadObjects(R"("GameAudio")");
+    output.Follow();
+    return wasHeard;
+}
+
+TEST(SoundOutputDeathTest, SynthesisesInTheBackgroundAndPlaysOnARealDevice) {
+    // OpenAL reads its settings once, so this needs a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(MusicReachesTheDevice() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

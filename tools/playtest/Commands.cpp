@@ -133,6 +133,12 @@ void Screenshot(Session& session, Arguments& arguments) {
     session.Screenshot(arguments.Rest());
 }
 
+void Listen(Session& session, Arguments& arguments) {
+    constexpr float LongestRecording = 600.0f;
+    const float seconds = arguments.Number(0.0f, LongestRecording);
+    session.Listen(seconds, arguments.Rest());
+}
+
 const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
     {"key", &WorkKey<&Hands::Tap>},
     {"press", &WorkKey<&Hands::Press>},
@@ -148,6 +154,7 @@ const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
     {"expect", &Expect},
     {"state", &PrintState},
     {"screenshot", &Screenshot},
+    {"listen", &Listen},
 };
 
 } // namespace

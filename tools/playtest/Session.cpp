@@ -2,6 +2,7 @@
 
 #include "Photographer.h"
 #include "backend/Folders.h"
+#include "backend/SoundCapture.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/scene/SceneDirector.h"
 
@@ -40,6 +41,19 @@ void Session::Screenshot(const std::string& file) {
         photographer = std::make_unique<Photographer>();
     }
     photographer->Shoot(game.Draw(), file);
+}
+
+void Session::Listen(float seconds, const std::string& file) try {
+    if (!capture) {
+        capture = std::make_unique<backend::SoundCapture>();
+    }
+    for (int left = FramesIn(seconds); left > 0; --left) {
+        RunFrame();
+        capture->Record(1.0f / static_cast<float>(framesPerSecond));
+    }
+    backend::SoundCapture::WriteWav(capture->Take(), file);
+} catch (const std::runtime_error& error) {
+    throw Failure{error.what()};
 }
 
 } // namespace playtest

@@ -10,6 +10,10 @@
 #include "engine/storage/Screen.h"
 #include "support/Hands.h"
 
+namespace backend {
+class SoundCapture;
+}
+
 namespace playtest {
 
 class Photographer;
@@ -32,7 +36,8 @@ struct SessionOptions {
     bool debugDraw = false;
 };
 
-/// One run of the game in fixed frames. What stands in for the display is made only when a script needs it.
+/// One run of the game in fixed frames. What stands in for the display and the speakers is made only when a script
+/// needs it.
 class Session {
 public:
     /// Loads the scene. Throws a `DataError`.
@@ -50,11 +55,13 @@ public:
     int FramesIn(float seconds) const;
 
     void Screenshot(const std::string& file);
+    void Listen(float seconds, const std::string& file);
 
 private:
     int framesPerSecond;
     engine::Engine game;
     std::unique_ptr<Photographer> photographer;
+    std::unique_ptr<backend::SoundCapture> capture;
 };
 
 } // namespace playtest

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Screen.h"
 #include "engine/widgets/Widgets.h"
+#include "game/audio/GameMusicStateManager.h"
 
 namespace playtest {
 namespace {
@@ -28,11 +30,17 @@ json WidgetNames() {
     return names;
 }
 
+json MusicState() {
+    const auto* music = game::GameMusicStateManager::Instance();
+    return music ? json(engine::NameOf(music->CurrentState())) : json{};
+}
+
 } // namespace
 
 json ReadState() {
     json state;
     state["scene"] = engine::SceneDirector::Get().ActiveName();
+    state["music"] = MusicState();
     state["screen"] = ScreenState();
     state["widgets"] = WidgetNames();
     return state;

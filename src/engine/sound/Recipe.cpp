@@ -10,8 +10,9 @@ namespace engine {
 namespace {
 
 auto Split(std::string_view text, char separator) {
-    return std::views::split(text, separator) |
-           std::views::transform([](auto piece) { return std::string_view{piece.begin(), piece.end()}; });
+    return std::views::split(text, separator) | std::views::transform([](auto piece) {
+               return std::string_view{piece.begin(), piece.end()};
+           });
 }
 
 /// Of a name such as "A4", "C#3" or "Bb1".

@@ -56,7 +56,8 @@ void ProximityAudioTrigger::OnStart() {
     if (autoStart) {
         StartEvent();
         if (showDebugLogs) {
-            Log::Info("🔊 ProximityAudioTrigger: Event started at ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+            Log::Info("🔊 ProximityAudioTrigger: Event started at ({:.2f}, {:.2f}, {:.2f})", position.x, position.y,
+                      position.z);
         }
     }
 }
@@ -84,7 +85,8 @@ void ProximityAudioTrigger::OnCrossing(const engine::Collider& other, bool enter
     const float value = entering ? 1.0f : 0.0f;
     SetParameter(value);
     if (showDebugLogs && eventInstance.IsValid()) {
-        Log::Info("👤 Player {} trigger! Parameter '{}' set to {}", entering ? "entered" : "exited", parameterName, value);
+        Log::Info("👤 Player {} trigger! Parameter '{}' set to {}", entering ? "entered" : "exited", parameterName,
+                  value);
     }
 }
 

@@ -15,7 +15,8 @@ using testing::HasSubstr;
 
 void AddBank(const TestWorld& world, const std::string& events) {
     world.AddAsset("sounds/Bank.json", R"({"buses": ["bus:/SFX", "bus:/SFX/Steps"],
-                                           "instruments": {"sine": [{"release": 0.01}]}, "events": {)" + events + "}}");
+                                           "instruments": {"sine": [{"release": 0.01}]}, "events": {)" +
+                                           events + "}}");
 }
 
 SoundInstance Started(const std::string& event) {
@@ -114,7 +115,8 @@ double AmplitudeOf(const SoundClip& clip, double hertz, float from) {
     glm::dvec2 sum{};
     for (std::size_t index = 0; index < count; ++index) {
         const double angle = 2 * std::numbers::pi * hertz * static_cast<double>(index) / SynthesisRate;
-        sum += glm::dvec2{std::cos(angle), std::sin(angle)} * (clip.samples.at((SamplesIn(from) + index) * 2) / 32768.0);
+        sum +=
+            glm::dvec2{std::cos(angle), std::sin(angle)} * (clip.samples.at((SamplesIn(from) + index) * 2) / 32768.0);
     }
     return 2 * std::hypot(sum.x, sum.y) / static_cast<double>(count);
 }
@@ -126,8 +128,9 @@ TEST(Synthesiser, PlaysAPatternInTimeAndTuneAndWrapsALoopAround) {
     const auto sound = SoundEvent::Named("tune").sound;
     const SoundClip clip = Synthesise(*sound, sound->layers[0]);
     const double full = 0.1 * std::numbers::sqrt2;
-    const std::tuple<float, double, double> cases[] = {{0.7f, 880, full},        {1.2f, 880, 0},     {1.7f, 1108.7, full / 2},
-                                                       {1.7f, 2489.0, full / 2}, {2.2f, 1760, full}, {0.2f, 1760, full}};
+    const std::tuple<float, double, double> cases[] = {{0.7f, 880, full},        {1.2f, 880, 0},
+                                                       {1.7f, 1108.7, full / 2}, {1.7f, 2489.0, full / 2},
+                                                       {2.2f, 1760, full},       {0.2f, 1760, full}};
     for (const auto& [time, hertz, amplitude] : cases) {
         EXPECT_NEAR(AmplitudeOf(clip, hertz, time), amplitude, 0.005) << hertz << " Hz at " << time << " s";
     }
@@ -135,8 +138,9 @@ TEST(Synthesiser, PlaysAPatternInTimeAndTuneAndWrapsALoopAround) {
 
 TEST(SoundBank, AMistakeSaysWhereAndWhat) {
     const auto phrase = [](std::string_view instrument, std::string_view notes) {
-        return fmt::format(R"("bus": "bus:/SFX", "layers": [{{"play": [{{"level": -9, "instrument": "{}", "notes": "{}"}}]}}])",
-                           instrument, notes);
+        return fmt::format(
+            R"("bus": "bus:/SFX", "layers": [{{"play": [{{"level": -9, "instrument": "{}", "notes": "{}"}}]}}])",
+            instrument, notes);
     };
     const std::pair<std::string, std::string> cases[] = {
         {phrase("tuba", "A4"), "/events/a/layers/0/play/0/instrument: expected one of the bank's instruments"},

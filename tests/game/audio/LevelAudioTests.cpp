@@ -58,7 +58,8 @@ TEST(LevelAudio, AnEmitterFollowsItsObjectAndKnowsWhenThePlayerIsNear) {
 }
 
 TEST(LevelAudio, EmittersAndVolumesAreSilentWithoutAnEventOrAManager) {
-    TestLevel level{{"#@1#"}, {.legend = R"("1": "VentAmbience")", .objects = R"("NestCall", {"ProximityAudioTrigger": {}})"}};
+    TestLevel level{{"#@1#"},
+                    {.legend = R"("1": "VentAmbience")", .objects = R"("NestCall", {"ProximityAudioTrigger": {}})"}};
     level.Walk("R");
     EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("not assigned")));
     EXPECT_TRUE(engine::Mixer::Get().Voices().empty());
