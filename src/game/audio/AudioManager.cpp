@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view GasRelease = "gasRelease";
 
-float ClampVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
 float StoredVolume(std::string_view key, float fallback) {
     const float stored = engine::Preferences::Get().GetFloat(key, fallback);
     return stored >= 0.0f && stored <= 1.0f ? stored : fallback;
@@ -53,16 +49,12 @@ void AudioManager::Describe(engine::Schema<AudioManager>& schema) {
     schema.Action("SetOstrumGamePlayStage", &AudioManager::SetOstrumGamePlayStage);
 }
 
-void AudioManager::SetMasterVolume(float volume) {
-    masterVolume = ClampVolume(volume);
+float AudioManager::Volume(Channel channel) const {
+    return this->*FieldOf(channel);
 }
 
-void AudioManager::SetMusicVolume(float volume) {
-    musicVolume = ClampVolume(volume);
-}
-
-void AudioManager::SetSFXVolume(float volume) {
-    sfxVolume = ClampVolume(volume);
+void AudioManager::SetVolume(Channel channel, float volume) {
+    this->*FieldOf(channel) = std::clamp(volume, 0.0f, 1.0f);
 }
 
 engine::SoundInstance AudioManager::CreateInstance(const engine::SoundEvent& eventReference) {
@@ -239,6 +231,11 @@ void AudioManager::ApplyVolumes() const {
 void AudioManager::PlayAt(SoundEvents::Entry entry, glm::vec3 position) const {
     InstanceOf(entry).SetPosition(position);
     Play(entry);
+}
+
+float AudioManager::*AudioManager::FieldOf(Channel channel) {
+    constexpr std::array Fields{&AudioManager::masterVolume, &AudioManager::musicVolume, &AudioManager::sfxVolume};
+    return Fields.at(static_cast<std::size_t>(channel));
 }
 
 } // namespace game

@@ -18,17 +18,21 @@ class GameMusicStateManager;
 /// A named play restarts the entry's one instance, so it cuts off its own last sound.
 class AudioManager : public engine::Component, public engine::Singleton<AudioManager> {
 public:
+    enum class Channel { Master, Music, SFX };
+
     static void Describe(engine::Schema<AudioManager>& schema);
 
     // Each volume begins as the stored preference, if that is valid.
     // It is kept within 0 … 1, and reaches its bus with the next frame.
 
+    float Volume(Channel channel) const;
+    void SetVolume(Channel channel, float volume);
     float MasterVolume() const { return masterVolume; }
-    void SetMasterVolume(float volume);
+    void SetMasterVolume(float volume) { SetVolume(Channel::Master, volume); }
     float MusicVolume() const { return musicVolume; }
-    void SetMusicVolume(float volume);
+    void SetMusicVolume(float volume) { SetVolume(Channel::Music, volume); }
     float SFXVolume() const { return sfxVolume; }
-    void SetSFXVolume(float volume);
+    void SetSFXVolume(float volume) { SetVolume(Channel::SFX, volume); }
 
     GameMusicStateManager* MusicStateManager() const { return musicStateManager.Get(); }
     /// Not valid before the manager has started.
@@ -88,6 +92,7 @@ private:
     void ApplyVolumes() const;
     void Play(SoundEvents::Entry entry) const { InstanceOf(entry).Start(); }
     void PlayAt(SoundEvents::Entry entry, glm::vec3 position) const;
+    static float AudioManager::*FieldOf(Channel channel);
 
     float masterVolume = 1.0f;
     float musicVolume = 1.0f;

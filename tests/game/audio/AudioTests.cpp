@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Slider.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/GameMusicStateManager.h"
 #include "support/SoundRecorder.h"
@@ -102,6 +103,20 @@ TEST_F(AudioTest, ValidStoredVolumesHoldInEverySceneFromItsFirstSound) {
     EXPECT_EQ(sounds.VoiceOf("ostrumGamePlay").bus.Gain(), 0.0f);
     EXPECT_EQ(Audio().MusicVolume(), 0.8f);
     EXPECT_EQ(Audio().SFXVolume(), 0.25f);
+}
+
+TEST_F(AudioTest, ASliderShowsItsVolumeAndSetsIt) {
+    world.LoadObjects(R"("GameAudio", {"name": "Music", "VolumeSlider": {"volumeType": "MUSIC"}, "children": [
+        {"Slider": {"maximum": 2, "onValueChanged": [{"target": "..", "action": "OnSliderValueChanged"}]}}]})");
+    auto& slider = world.First<engine::Slider>();
+    world.Frames();
+    EXPECT_EQ(slider.Value(), 0.8f);
+    slider.SetValue(1.2f);
+    world.Frames();
+    EXPECT_EQ(slider.Value(), 1.0f);
+    slider.SetValue(0.3f);
+    EXPECT_THAT((std::array{Audio().MasterVolume(), Audio().MusicVolume(), Audio().SFXVolume()}),
+                ElementsAre(1, 0.3f, 1));
 }
 
 TEST_F(AudioTest, WhatIsMissingOrDoubledIsReportedAndTheRestGoesOn) {
