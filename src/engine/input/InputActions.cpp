@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/input/ActionsAsset.h"
 #include "engine/input/Input.h"
 
@@ -54,6 +56,23 @@ InputAction* InputActions::FindAction(std::string_view name) const {
     return nullptr;
 }
 
+const ActionMap& InputActions::RequireMap(std::string_view name) const {
+    const ActionMap* map = FindMap(name);
+    if (!map) {
+        throw DataError{fmt::format("{}/{}.json: maps: expected a map \"{}\"", asset->Folder, asset->name, name)};
+    }
+    return *map;
+}
+
+InputAction& InputActions::RequireAction(const ActionMap& map, std::string_view name) const {
+    InputAction* action = map.Find(name);
+    if (!action) {
+        throw DataError{fmt::format("{}/{}.json: map \"{}\": expected an action \"{}\"", asset->Folder, asset->name,
+                                    map.name, name)};
+    }
+    return *action;
+}
+
 InputActions::BoundAction InputActions::FindBinding(std::string_view pathOrName) {
     for (InputAction& action : actions) {
         for (const Binding& binding : action.Definition().bindings) {
@@ -84,6 +103,12 @@ void InputActions::Enable() {
 
 void InputActions::Disable() {
     ForEach(&InputAction::Disable);
+}
+
+void InputActions::Dispose() {
+    Disable();
+    Input::Get().OnControlsChanged.RemoveAll(this);
+    Input::Get().OnUpdated.RemoveAll(this);
 }
 
 void InputActions::ForEach(void (InputAction::*step)()) {

@@ -38,6 +38,9 @@ public:
     const ActionMap* FindMap(std::string_view name) const;
     /// By "Map/Action", or the first of that name in any map.
     InputAction* FindAction(std::string_view name) const;
+    /// These two throw a `DataError` where the others give none.
+    const ActionMap& RequireMap(std::string_view name) const;
+    InputAction& RequireAction(const ActionMap& map, std::string_view name) const;
 
     struct BoundAction {
         InputAction* action = nullptr;
@@ -55,6 +58,8 @@ public:
 
     void Enable();
     void Disable();
+    /// Disables the actions, and stops hearing the devices for good.
+    void Dispose();
 
 private:
     void ForEach(void (InputAction::*step)());

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/animation/PlayerAnimationController.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundEvents.h"
 #include "game/grid/Area.h"
 #include "game/grid/AreaManager.h"
+#include "game/player/InputManager.h"
+#include "game/player/IsometricSwipeConverter.h"
+#include "game/player/SwipeInputHandler.h"
 #include "game/turns/EntityStatus.h"
 #include "game/turns/ReactiveTurnManager.h"
 
@@ -24,6 +28,8 @@ ENGINE_COMPONENT(GridCharacterController);
 
 void GridCharacterController::Describe(engine::Schema<GridCharacterController>& schema) {
     schema.Extends<MoveableGridEntityBase>();
+    schema.Setting("useIsometricSwipe", &GridCharacterController::useIsometricSwipe);
+    schema.Setting("isometricAngle", &GridCharacterController::isometricAngle).Between(0.0f, 90.0f);
     schema.Setting("debugMode", &GridCharacterController::debugMode);
     schema.Action("MoveInDirection", &GridCharacterController::MoveInDirection);
     schema.Action("LockMovement", &GridCharacterController::LockMovement);
@@ -44,6 +50,12 @@ void GridCharacterController::OnCreate() {
 }
 
 void GridCharacterController::OnStart() {
+    if (auto* input = engine::Scene::Get().First<InputManager>()) {
+        input->PlayerActions().Move().OnPerformed.Add(this, &GridCharacterController::HandleMoveStep);
+    }
+    if (auto* swipes = engine::Scene::Get().First<SwipeInputHandler>()) {
+        swipes->RegisterHandler(this);
+    }
     GetMover().OnFinishMove.Add(this, &GridCharacterController::OnMovementComplete);
     CheckArea();
 }
@@ -51,6 +63,19 @@ void GridCharacterController::OnStart() {
 void GridCharacterController::MoveInDirection(Direction direction) {
     SetCurrentDirection(direction);
     ExecuteMovement(GridUtils::ToInt2(direction));
+}
+
+void GridCharacterController::OnSwipe(glm::vec2 swipeDirection) {
+    if (isSwipeInputEnabled) {
+        MoveInDirection(
+            IsometricSwipeConverter::ConvertToGridDirection(swipeDirection, useIsometricSwipe ? isometricAngle : 0.0f));
+    }
+}
+
+void GridCharacterController::HandleMoveStep(const engine::InputAction& move) {
+    if (isKeyboardInputEnabled) {
+        MoveInDirection(IsometricSwipeConverter::GetClosestCardinalDirection(move.Value()));
+    }
 }
 
 bool GridCharacterController::TryMove(Cell direction) {

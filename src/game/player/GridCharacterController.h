@@ -5,18 +5,26 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Singleton.h"
 #include "game/entities/MoveableGridEntityBase.h"
+#include "game/player/ISwipeHandler.h"
+
+namespace engine {
+class InputAction;
+}
 
 namespace game {
 
 class Area;
 
 /// The player's monster: it turns input into steps, and steps into player actions.
-class GridCharacterController : public MoveableGridEntityBase, public engine::Singleton<GridCharacterController> {
+class GridCharacterController : public MoveableGridEntityBase,
+                                public ISwipeHandler,
+                                public engine::Singleton<GridCharacterController> {
 public:
     static void Describe(engine::Schema<GridCharacterController>& schema);
 
     /// Faces that way and attempts one step, whichever kinds of input are enabled.
     void MoveInDirection(Direction direction);
+    void OnSwipe(glm::vec2 swipeDirection) override;
     /// Also turns the model and sets it walking.
     bool TryMove(Cell direction) override;
 
@@ -32,10 +40,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void HandleMoveStep(const engine::InputAction& move);
     void ExecuteMovement(Cell direction);
     void OnMovementComplete() const;
     void CheckArea();
 
+    bool useIsometricSwipe = true;
+    float isometricAngle = 45.0f;
     engine::LogChannel debugMode{"GridCharacterController", false};
     bool isMovementLocked = false;
     bool isSwipeInputEnabled = true;
