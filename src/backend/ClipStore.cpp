@@ -40,7 +40,7 @@ ClipStore::~ClipStore() {
 
 void ClipStore::Expect(const SoundPointer& sound) {
     const std::scoped_lock lock{mutex};
-    if (worker.joinable() && buffers.try_emplace(sound).second) {
+    if (WorksInBackground() && buffers.try_emplace(sound).second) {
         queue.emplace(sound->length, sound);
         queueFilled.notify_one();
     }

@@ -27,6 +27,7 @@ public:
     ClipStore(const ClipStore&) = delete;
     ClipStore& operator=(const ClipStore&) = delete;
 
+    bool WorksInBackground() const { return worker.joinable(); }
     /// Tells the background that the sound will be asked for.
     void Expect(const SoundPointer& sound);
     /// One for each layer; none while the background has not got to the sound.

@@ -1,5 +1,6 @@
 #include "backend/SoundChannel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace {
 
 /// A voice that is only a frame or two old still plays from its beginning, where its attack is.
 constexpr double LateAfter = 0.1;
+constexpr double EaseSeconds = 1.5;
 
 void PlaceSource(ALuint source, float pan) {
     // A sound at the very edge of the screen is still a little in the other ear.
@@ -22,7 +24,7 @@ void PlaceSource(ALuint source, float pan) {
 
 } // namespace
 
-SoundChannel::SoundChannel(const engine::Voice& voice, std::span<const unsigned> buffers)
+SoundChannel::SoundChannel(const engine::Voice& voice, std::span<const unsigned> buffers, bool easesIn)
     : sources(buffers.size()), gains(buffers.size(), 1.0f) {
     const engine::Sound& sound = *voice.event.sound;
     alGenSources(static_cast<ALsizei>(sources.size()), sources.data());
@@ -38,6 +40,9 @@ SoundChannel::SoundChannel(const engine::Voice& voice, std::span<const unsigned>
             alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offset));
         }
     }
+    if (easesIn && sound.loops && voice.time > LateAfter) {
+        easedFrom = voice.time;
+    }
     Follow(voice);
     alSourcePlayv(static_cast<ALsizei>(sources.size()), sources.data());
 }
@@ -48,8 +53,9 @@ SoundChannel::~SoundChannel() {
 
 void SoundChannel::Follow(const engine::Voice& voice) {
     const bool hasMoved = std::exchange(pan, voice.pan) != voice.pan;
+    const auto ease = static_cast<float>(easedFrom ? std::min((voice.time - *easedFrom) / EaseSeconds, 1.0) : 1.0);
     for (std::size_t layer = 0; layer < sources.size(); ++layer) {
-        SetGain(layer, voice.gain * voice.layerGains[layer]);
+        SetGain(layer, ease * voice.gain * voice.layerGains[layer]);
         if (hasMoved) {
             PlaceSource(sources[layer], pan);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace backend {
 /// The OpenAL sources that sound one take of a voice, one for each layer, in step with one another.
 class SoundChannel {
 public:
-    /// Starts at the point that the voice has come to.
-    SoundChannel(const engine::Voice& voice, std::span<const unsigned> buffers);
+    /// Starts at the point that the voice has come to. A loop that is joined late can be eased in.
+    SoundChannel(const engine::Voice& voice, std::span<const unsigned> buffers, bool easesIn);
     ~SoundChannel();
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
@@ -27,6 +28,8 @@ private:
     std::vector<unsigned> sources;
     std::vector<float> gains;
     float pan = 0.0f;
+    /// The voice's time at which the easing began.
+    std::optional<double> easedFrom;
 };
 
 } // namespace backend

@@ -47,7 +47,7 @@ void VoicePlayer::Play(const engine::Voice& voice, double now) {
         if (buffers.empty()) {
             return;
         }
-        take = takes.try_emplace(voice.take, voice, buffers).first;
+        take = takes.try_emplace(voice.take, voice, buffers, clips.WorksInBackground()).first;
     }
     take->second.channel.Follow(voice);
     take->second.lastPlayed = now;

@@ -33,7 +33,8 @@ private:
         void operator()(ALCcontext* closing) const;
     };
     struct Take {
-        Take(const engine::Voice& voice, std::span<const unsigned> buffers) : channel(voice, buffers) {}
+        Take(const engine::Voice& voice, std::span<const unsigned> buffers, bool easesIn)
+            : channel(voice, buffers, easesIn) {}
 
         SoundChannel channel;
         double lastPlayed = 0.0;

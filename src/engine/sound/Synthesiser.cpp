@@ -35,8 +35,7 @@ void AddNote(Signal& signal, const Phrase& phrase, const NotePattern::Note& note
 }
 
 /// Notes that would begin after `length` are left out.
-Signal PlayPhrase(const Phrase& phrase, float length, Random& random) {
-    Signal signal;
+void AddPhrase(Signal& signal, const Phrase& phrase, float length, Random& random) {
     for (int round = 0; round < phrase.repeat; ++round) {
         for (const NotePattern::Note& note : phrase.notes.notes) {
             const float start = phrase.at + static_cast<float>(round * phrase.notes.steps + note.step) * phrase.step;
@@ -45,7 +44,6 @@ Signal PlayPhrase(const Phrase& phrase, float length, Random& random) {
             }
         }
     }
-    return signal;
 }
 
 /// The mean amplitude of the loudest tenth of a second. Deep bass counts for less, as it does to the ear.
@@ -63,10 +61,17 @@ float Loudness(const Signal& signal) {
 }
 
 Signal PlayRecipe(const Recipe& recipe, float length) {
-    Random random;
+    // With room for what rings on, because growing a minute of sound would hold two copies of it.
+    constexpr float LongTail = 20.0f;
     Signal mix;
+    Signal signal;
+    mix.reserve(SamplesIn(length + LongTail));
+    signal.reserve(mix.capacity());
+
+    Random random;
     for (const Phrase& phrase : recipe.play) {
-        const Signal signal = PlayPhrase(phrase, length, random);
+        signal.clear();
+        AddPhrase(signal, phrase, length, random);
         const float gain = std::pow(10.0f, phrase.level / 20.0f) / Loudness(signal);
         mix.resize(std::max(mix.size(), signal.size()));
         for (std::size_t index = 0; index < signal.size(); ++index) {
