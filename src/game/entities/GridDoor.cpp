@@ -9,6 +9,7 @@
 #include "game/entities/Instigator.h"
 #include "game/grid/LevelMap.h"
 #include "game/player/GridCharacterController.h"
+#include "game/vision/FogOfWarManager.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ engine::Routine GridDoor::AnimateDoor(glm::vec3 target, bool opening) {
 void GridDoor::UpdateNodeState(bool closed) const {
     if (LevelMap* map = CurrentMap()) {
         map->GetNode(LocalCoord()).SetDoorClosed(closed);
+        FogOfWarManager::ForceUpdateIfPresent();
     }
 }
 

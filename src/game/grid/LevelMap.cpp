@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr engine::LogChannel MapLog{"LevelMap"};
-constexpr int MaxDefaultSide = 1024;
 constexpr int DefaultIndexRange = 65536;
 
 int AxisToCell(double position, double origin, double scale, int size) {
@@ -31,8 +30,8 @@ void LevelMap::Describe(engine::Schema<LevelMap>& schema) {
     // Other components measure the grid as they are created.
     schema.ExecutionOrder(-1000);
     schema.Setting("gridOffset", &LevelMap::gridOffset);
-    schema.Setting("gridWidth", &LevelMap::gridWidth).Between(0, MaxDefaultSide);
-    schema.Setting("gridHeight", &LevelMap::gridHeight).Between(0, MaxDefaultSide);
+    schema.Setting("gridWidth", &LevelMap::gridWidth).Between(0, MaxSide);
+    schema.Setting("gridHeight", &LevelMap::gridHeight).Between(0, MaxSide);
     schema.Setting("gridScale", &LevelMap::gridScale).Above(0.0f);
     schema.Setting("mapData", &LevelMap::mapData);
 }

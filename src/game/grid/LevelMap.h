@@ -20,8 +20,12 @@ class LevelMap : public engine::Component {
 public:
     static void Describe(engine::Schema<LevelMap>& schema);
 
+    /// The limit of settings that count cells.
+    static constexpr int MaxSide = 1024;
+
     int GridWidth() const { return gridWidth; }
     int GridHeight() const { return gridHeight; }
+    Cell Dimensions() const { return {gridWidth, gridHeight}; }
     int GridSize() const { return gridWidth * gridHeight; }
     float GridScale() const { return gridScale; }
     float GridHalfScale() const { return gridScale * 0.5f; }

@@ -1,0 +1,49 @@
+#include "game/vision/FrameOverlay.h"
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Texture.h"
+
+namespace game {
+
+FrameOverlay::FrameOverlay(Cell gridSize, Style style)
+    : style(style), texture(std::make_shared<engine::Texture>(gridSize.x * style.tilePixels,
+                                                              gridSize.y * style.tilePixels, engine::Filter::Point)),
+      wanted(gridSize.x, gridSize.y), shown(wanted) {}
+
+void FrameOverlay::AddFrame(Cell cell, float strength) {
+    const auto alpha = static_cast<std::uint8_t>(std::clamp(engine::RoundToInt(strength * 255.0f), 0, 255));
+    wanted.Set(cell, std::max(alpha, wanted.At(cell)));
+}
+
+void FrameOverlay::Present() {
+    if (wanted != shown) {
+        ForEachCell(wanted.Size(), [this](Cell cell) {
+            if (wanted.At(cell) != shown.At(cell)) {
+                DrawTileFrame(cell, wanted.At(cell));
+            }
+        });
+        shown = wanted;
+    }
+    wanted.Clear();
+}
+
+void FrameOverlay::DrawTileFrame(Cell tile, std::uint8_t alpha) const {
+    const engine::Pixel color = alpha > 0 ? engine::Pixel{255, 255, 255, alpha} : engine::Pixel{0};
+    const std::span<engine::Pixel> pixels = texture->EditPixels();
+    const Cell size{texture->Width(), texture->Height()};
+    const Cell corner = tile * style.tilePixels;
+    const auto drawBar = [&](Cell low, Cell high) {
+        ForEachCell(size, corner + low, corner + high,
+                    [&](Cell pixel) { pixels[static_cast<std::size_t>(pixel.x + pixel.y * size.x)] = color; });
+    };
+
+    const int last = style.tilePixels - 1;
+    const int thickness = std::max(1, std::min(style.frameThickness, style.tilePixels / 2));
+    const int inset = style.fillCorners ? 0 : thickness;
+    for (const int edge : {0, style.tilePixels - thickness}) {
+        drawBar({0, edge}, {last, edge + thickness - 1});
+        drawBar({edge, inset}, {edge + thickness - 1, last - inset});
+    }
+}
+
+} // namespace game

@@ -1,0 +1,118 @@
+#include "game/vision/GridLightSource.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/Template.h"
+#include "game/grid/GridExtensions.h"
+#include "game/grid/LevelMap.h"
+#include "game/vision/FogOfWarManager.h"
+#include "game/vision/LineOfSight.h"
+
+namespace game {
+namespace {
+
+using engine::Tint;
+constexpr engine::LogChannel LightLog{"GridLightSource"};
+
+} // namespace
+
+ENGINE_COMPONENT(GridLightSource);
+
+void GridLightSource::Describe(engine::Schema<GridLightSource>& schema) {
+    schema.Extends<GridTogglableEntity>();
+    schema.Setting("lightRadius", &GridLightSource::lightRadius).Between(-LevelMap::MaxSide, LevelMap::MaxSide);
+    schema.Setting("lightTileTemplate", &GridLightSource::lightTileTemplate);
+    schema.Setting("lightObject", &GridLightSource::lightObject);
+    schema.Setting("spawnHeightOffset", &GridLightSource::spawnHeightOffset);
+}
+
+void GridLightSource::OnStart() {
+    InitializeGridPosition();
+    if (lightRadius <= 0) {
+        LightLog.Warning(Tint::Plain, "{}: Light radius is {}! Set radius > 0.", Object().Name(), lightRadius);
+    }
+    if (!lightTileTemplate) {
+        LightLog.Warning(Tint::Plain, "{}: No light tile template assigned!", Object().Name());
+    }
+    if (isClosed) {
+        Close();
+    }
+}
+
+void GridLightSource::OnDestroy() {
+    GridTogglableEntity::OnDestroy();
+    DestroySpawnedObjects();
+}
+
+// Both switch the light object off and on, which restarts any effect that it carries.
+void GridLightSource::Close() {
+    LightTiles(LocalCoord());
+    GridTogglableEntity::Close();
+    UpdateVisuals(false);
+}
+
+void GridLightSource::Open() {
+    ChangeLightLevels(-1);
+    DestroySpawnedObjects();
+    lightCoords.clear();
+    GridTogglableEntity::Open();
+    UpdateVisuals(true);
+}
+
+void GridLightSource::UpdateVisuals(bool state) {
+    if (lightObject) {
+        lightObject->SetActive(!state);
+    }
+}
+
+void GridLightSource::LightTiles(Cell origin) {
+    if (!lightCoords.empty()) {
+        Open();
+    }
+    const LevelMap* map = CurrentMap();
+    if (!map) {
+        return;
+    }
+    lightCoords = GetRadialLightTiles(*map, origin);
+    ChangeLightLevels(+1);
+    if (lightTileTemplate) {
+        for (const Cell cell : lightCoords) {
+            const glm::vec3 position = map->GridToWorld(cell) + engine::WorldUp * spawnHeightOffset;
+            spawnedObjects.emplace_back(&lightTileTemplate->InstantiateAt(position, &Object()));
+        }
+    }
+}
+
+std::vector<Cell> GridLightSource::GetRadialLightTiles(const LevelMap& map, Cell origin) const {
+    const int radius = std::max(lightRadius, 0);
+    const auto isWall = [&](Cell cell) { return map.IsWall(cell); };
+    std::vector<Cell> disc;
+    ForEachCellAround(map.Dimensions(), origin, radius, [&](Cell cell) {
+        if (CustomExtensions::Distance(origin, cell) <= static_cast<float>(radius) &&
+            HasLineOfSight(origin, cell, isWall)) {
+            disc.push_back(cell);
+        }
+    });
+    return disc;
+}
+
+void GridLightSource::ChangeLightLevels(int change) const {
+    for (const Cell cell : lightCoords) {
+        if (LevelMap* map = CurrentMap()) {
+            Node& node = map->GetNode(cell);
+            node.SetLitCount(node.LitCount() + change);
+        }
+    }
+    FogOfWarManager::ForceUpdateIfPresent();
+}
+
+void GridLightSource::DestroySpawnedObjects() {
+    for (const engine::Ref<engine::SceneObject>& tile : spawnedObjects) {
+        if (tile) {
+            tile->Destroy();
+        }
+    }
+    spawnedObjects.clear();
+}
+
+} // namespace game
