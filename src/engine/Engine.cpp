@@ -63,10 +63,10 @@ void Engine::RunFrame(float seconds) {
     scene.RunFrameHooks();
     services->scheduler.RunDue();
 
-    ParticleEffect::StepAll(services->clock.Delta());
     const float gameSeconds = services->clock.Delta();
     scene.ForEach<Animator>([=](Animator& animator) { animator.Advance(gameSeconds); });
     scene.ForEach<TimelinePlayer>([=](TimelinePlayer& timeline) { timeline.Advance(gameSeconds); });
+    ParticleEffect::StepAll(gameSeconds);
 
     Physics::UpdateTriggers();
     scene.RunAfterFrameHooks();
