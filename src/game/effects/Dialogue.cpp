@@ -1,0 +1,74 @@
+#include "game/effects/Dialogue.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/WorldText.h"
+#include "engine/scene/Schema.h"
+#include "game/effects/Billboard.h"
+#include "game/effects/SpringTransformChange.h"
+
+namespace game {
+namespace {
+
+/// Moves a cut in the text on past the rest of a multi-byte character, and past the mark-up tags that begin there.
+std::size_t NextClearCut(std::string_view text, std::size_t cut) {
+    while (cut < text.size()) {
+        const std::size_t tagEnd = text[cut] == '<' ? text.find('>', cut) : std::string_view::npos;
+        if (tagEnd != std::string_view::npos) {
+            cut = tagEnd + 1;
+        } else if ((static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+            ++cut;
+        } else {
+            break;
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+ENGINE_COMPONENT(Dialogue);
+
+void Dialogue::Describe(engine::Schema<Dialogue>& schema) {
+    schema.Setting("itemInfo", &Dialogue::itemInfo);
+    schema.Setting("currentDisplayText", &Dialogue::currentDisplayText).AtLeast(0);
+    schema.Setting("secondsPerCharacter", &Dialogue::secondsPerCharacter).AtLeast(0.0f);
+    schema.Setting("trigger", &Dialogue::trigger);
+    schema.Action("SetTrigger", &Dialogue::SetTrigger);
+}
+
+void Dialogue::OnStart() {
+    itemInfoText = Object().GetInChildren<engine::WorldText>();
+    ScaleSpring().SetDefaultValue(0.0f, 0.0f).SetFrequency(20.0f).SetDampingAmount(0.4f);
+}
+
+SpringTransformChange& Dialogue::ScaleSpring() const {
+    return Object().GetOrAdd<SpringTransformChange>().SetProperty(SpringProperties::Transform::Scale);
+}
+
+void Dialogue::OnFrame() {
+    if (std::exchange(trigger, false)) {
+        if (const auto index = static_cast<std::size_t>(currentDisplayText); index < itemInfo.size()) {
+            ScaleSpring().SetGoalValue(1.0f, 1.0f);
+            StartRoutine(TypeText(itemInfo[index]));
+        } else {
+            engine::Log::Error("[Dialogue] {} has no text {}", Object().Name(), index);
+        }
+    }
+    Billboard::Update(Object(), true);
+}
+
+engine::Routine Dialogue::TypeText(std::string text) {
+    for (std::size_t length = 0; itemInfoText; ++length) {
+        const bool isLastStep = length >= text.size();
+        length = NextClearCut(text, length);
+        itemInfoText->SetText(std::string_view{text}.substr(0, length));
+        if (isLastStep) {
+            break;
+        }
+        co_await engine::Seconds(secondsPerCharacter);
+    }
+}
+
+} // namespace game
