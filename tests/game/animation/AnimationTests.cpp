@@ -125,10 +125,13 @@ TEST_F(AnimationBridge, ThePoseFollowsWhatIsHeldAndSuffered) {
     monster.TriggerGrabEnemy();
     EXPECT_TRUE(monster.IsGrabbingEnemy());
     EXPECT_FALSE(monsterAnimator.GetBool("isGrabbingEnemy"));
-    EXPECT_EQ(settled(monsterAnimator), "Drag");
+    EXPECT_EQ(settled(monsterAnimator), "Maul");
     monster.TriggerGrabEnemy();
     monster.TriggerRelease();
     EXPECT_EQ(settled(monsterAnimator), "Roam");
+    monster.TriggerGrabObject();
+    EXPECT_EQ(settled(monsterAnimator), "Drag");
+    monster.TriggerRelease();
     monster.TriggerPickup();
     EXPECT_EQ(settled(monsterAnimator), "Carry");
 
