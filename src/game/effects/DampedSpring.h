@@ -22,13 +22,16 @@ void UpdateDampedSpringMotion(T& position, T& velocity, T goal, const DampedSpri
 }
 
 template <class T>
-void CalcDampedSimpleHarmonicMotion(T& position, T& velocity, T goal, float deltaTime, float angularFrequency, float dampingRatio) {
-    UpdateDampedSpringMotion(position, velocity, goal, CalcDampedSpringMotionParams(deltaTime, angularFrequency, dampingRatio));
+void CalcDampedSimpleHarmonicMotion(T& position, T& velocity, T goal, float deltaTime, float angularFrequency,
+                                    float dampingRatio) {
+    UpdateDampedSpringMotion(position, velocity, goal,
+                             CalcDampedSpringMotionParams(deltaTime, angularFrequency, dampingRatio));
 }
 
 /// A cheap likeness, whose stiffness and damping count per step and not per second.
 template <class T>
-void CalcDampedSimpleHarmonicMotionFast(T& position, T& velocity, T goal, float deltaTime, float angularFrequency, float dampingRatio) {
+void CalcDampedSimpleHarmonicMotionFast(T& position, T& velocity, T goal, float deltaTime, float angularFrequency,
+                                        float dampingRatio) {
     velocity += -dampingRatio * velocity - (position - goal) * angularFrequency;
     position += velocity * deltaTime;
 }

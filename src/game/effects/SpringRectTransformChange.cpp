@@ -31,7 +31,8 @@ engine::Rectangle* SpringRectTransformChange::SprungRectangle() const {
 
 void SpringRectTransformChange::InitializeValues() {
     const engine::Rectangle* rectangle = SprungRectangle();
-    currentValue = rectangle ? rectangle->Size() : glm::vec2{SpringProperties::ReadPlacement(Object(), propertyToChange, isLocal)};
+    currentValue =
+        rectangle ? rectangle->Size() : glm::vec2{SpringProperties::ReadPlacement(Object(), propertyToChange, isLocal)};
     defaultValue = currentValue;
 }
 

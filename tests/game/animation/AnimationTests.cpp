@@ -68,7 +68,8 @@ struct AnimationBridge : testing::Test {
         }
     }
 
-    TestWorld world{R"("MonsterModel", "CrewModel")"};
+    TestWorld world{R"("CrewModel",
+        {"template": "MonsterModel", "PlayerAnimationController": {"rotationSpeed": 10, "blendDampTime": 0.1}})"};
     Monster& monster = world.First<Monster>();
     Crew& crew = world.First<Crew>();
     engine::Animator& monsterAnimator = world.Named<engine::Animator>("MonsterModel");
@@ -163,6 +164,16 @@ TEST_F(AnimationBridge, TurnsAndBlendsInGameTime) {
     EXPECT_THAT(monster.Object().Forward(), IsNear(engine::WorldRight));
     world.Wait(1.0f);
     EXPECT_EQ(monsterAnimator.GetFloat("Speed"), 1.0f);
+}
+
+TEST(ExitDoor, SlidesOpenAndShutWithItsBool) {
+    TestWorld world{R"("ExitDoor")"};
+    for (const bool isOpen : {true, false}) {
+        world.First<engine::Animator>().SetBool("IsOpen", isOpen);
+        world.Wait(0.5f);
+        const float gap = world.Named("RightLeaf").Position().x - world.Named("LeftLeaf").Position().x;
+        EXPECT_NEAR(gap, isOpen ? 0.8f : 0.0f, 0.05f);
+    }
 }
 
 TEST(AnimationControllerWithoutAnimator, ComplainsEachTimeAndDoesNothing) {

@@ -29,7 +29,8 @@ TEST(DampedSpring, OneExactStepMatchesManySmallOnes) {
         }
         glm::vec2 exactPosition{3.0f};
         glm::vec2 exactVelocity{-4.0f};
-        DampedSpring::CalcDampedSimpleHarmonicMotion(exactPosition, exactVelocity, glm::vec2{1.0f}, 0.3f, 10.0f, damping);
+        DampedSpring::CalcDampedSimpleHarmonicMotion(exactPosition, exactVelocity, glm::vec2{1.0f}, 0.3f, 10.0f,
+                                                     damping);
         EXPECT_NEAR(exactPosition.y, position, 0.005) << damping;
         EXPECT_NEAR(exactVelocity.y, velocity, 0.005) << damping;
     }
@@ -116,7 +117,9 @@ TEST(SpeechBubble, TypesWholeCharactersAndWholeTags) {
         {"é!", {"", "é", "é!"}},
     };
     for (const auto& [text, expected] : cases) {
-        TestWorld world{R"({"template": "SpeechBubble", "Dialogue": {"trigger": true, "currentDisplayText": 1, "itemInfo": ["-", ")" + text + "\"]}}"};
+        TestWorld world{
+            R"({"template": "SpeechBubble", "Dialogue": {"trigger": true, "currentDisplayText": 1, "itemInfo": ["-", ")" +
+            text + "\"]}}"};
         std::vector<std::string> shown{""};
         for (int frame = 0; frame < 30; ++frame) {
             world.Frames();
