@@ -15,7 +15,9 @@ vec4 Project(vec4 color, float glow) {
     float level = 7.0 * before.r / max(1.0 - before.a, 0.05);
     float lit = 0.85 * smoothstep(0.2, 0.8, level) + 0.15 * smoothstep(1.0, 3.0, level);
 
-    vec3 tinted = color.rgb * mix(mix(_DarkTint.rgb, _LitTint.rgb, lit), vec3(1.0), glow);
+    // The floor tells light from dark; what stands on it keeps more of its own colour.
+    float spared = mix(0.35 * clamp(vHeight * 5.0, 0.0, 1.0), 1.0, glow);
+    vec3 tinted = color.rgb * mix(mix(_DarkTint.rgb, _LitTint.rgb, lit), vec3(1.0), spared);
 #ifdef BLENDED
     return vec4(tinted, color.a * seen);
 #else

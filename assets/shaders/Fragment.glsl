@@ -4,6 +4,7 @@ in vec4 vColor;
 in vec3 vLight;
 in vec2 vUv;
 in float vGlow;
+in float vHeight;
 // Where the projected texture is just behind this face (xy), and just in front of it (zw).
 in vec4 vProjected;
 

@@ -17,6 +17,7 @@ out vec4 vColor;
 out vec3 vLight;
 out vec2 vUv;
 out float vGlow;
+out float vHeight;
 out vec4 vProjected;
 
 const vec3 TowardsKey = normalize(vec3(0.2, 0.82, -0.54));
@@ -24,7 +25,8 @@ const vec3 Key = vec3(0.56, 0.54, 0.5);
 const vec3 Sky = vec3(0.56, 0.58, 0.62);
 const vec3 Ground = vec3(0.3, 0.32, 0.42);
 // How far behind and in front of an upright face the projected texture is read.
-const float Nudge = 0.35;
+const float Behind = 0.35;
+const float InFront = 0.2;
 
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
@@ -40,6 +42,7 @@ void main() {
     vLight = mix(light, vec3(1.0), aGlow);
     vUv = aUv;
     vGlow = aGlow;
-    vProjected = (world.xzxz + vec4(-normal.xz, normal.xz) * Nudge - uProjection.xyxy) * uProjection.zwzw;
+    vHeight = world.y;
+    vProjected = (world.xzxz + vec4(-normal.xz * Behind, normal.xz * InFront) - uProjection.xyxy) * uProjection.zwzw;
     gl_Position = uViewProjection * world;
 }
