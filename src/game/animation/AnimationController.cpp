@@ -151,6 +151,14 @@ void AnimationController::TriggerJump(Callback onEventFired) {
     Play(Interaction::Jump, std::move(onEventFired));
 }
 
+void AnimationController::LetGoImmediate() {
+    SetFlag(isGrabbing, "isGrabbing", false);
+    SetFlag(isGrabbingEnemy, "isGrabbingEnemy", false);
+    if (isCarrying) {
+        SetFlag(isCarrying, "isCarrying", false);
+    }
+}
+
 void AnimationController::OnAnimationEventTriggered(Interaction type) {
     debugMode.Info(engine::Tint::Plain, "Animation event triggered: {}", engine::NameOf(type));
     OnAnimationEventFired.Raise(type);

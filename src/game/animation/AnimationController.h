@@ -35,6 +35,8 @@ public:
     bool IsGrabbingEnemy() const { return isGrabbingEnemy; }
     /// From a trigger until the state of the interaction triggered last has ended.
     bool IsPlayingInteraction() const { return currentInteraction != AnimationInteractionType::None; }
+    /// From a trigger with a callback until that callback has run.
+    bool IsAwaitingActionPoint() const { return IsPlayingInteraction() && !pendingCallbacks.empty(); }
     bool IsWalking() const { return isWalking; }
     bool IsStunned() const { return isStunned; }
     bool IsDead() const { return isDead; }
@@ -61,6 +63,11 @@ public:
     void TriggerPressButton(Callback onEventFired = {});
     void TriggerUnpressButton(Callback onEventFired = {});
     void TriggerJump(Callback onEventFired = {});
+
+    /// Drops the pose of dragging or carrying, without an animation.
+    void LetGoImmediate();
+    /// Takes back the pose of carrying after a drop that came to nothing.
+    void KeepCarrying() { SetFlag(isCarrying, "isCarrying", true); }
 
     /// The action point of an interaction: runs the callback that waits for it.
     void OnAnimationEventTriggered(AnimationInteractionType type);

@@ -1,6 +1,7 @@
 #include "game/entities/GridTogglableEntity.h"
 
 #include "engine/scene/Schema.h"
+#include "game/interaction/GridInteractable.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ ENGINE_COMPONENT(GridTogglableEntity);
 
 void GridTogglableEntity::Describe(engine::Schema<GridTogglableEntity>& schema) {
     schema.Extends<GridEntityBase>();
+    schema.Setting("toggleSwitch", &GridTogglableEntity::toggleSwitch);
     schema.Setting("isClosed", &GridTogglableEntity::isClosed);
     schema.Action("Toggle", &GridTogglableEntity::Toggle);
     schema.Action("Close", &GridTogglableEntity::Close);

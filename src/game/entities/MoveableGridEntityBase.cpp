@@ -53,7 +53,8 @@ void MoveableGridEntityBase::MoveTo(Cell targetCoord) {
     if (grabbedObject) {
         grabbedObject->OnGrabberMove(targetCoord, LocalCoord());
     }
-    map->SetOccupied(LocalCoord(), false);
+    // It may have shared the cell with a crate or a body, which stays in the way.
+    map->SetOccupied(LocalCoord(), map->GetNode(LocalCoord()).MovableEntity());
     mover->SetDestination(map->GridToWorld(targetCoord));
     SetLocalCoord(targetCoord);
     map->SetOccupied(targetCoord, true);

@@ -9,6 +9,8 @@
 #include "game/audio/SoundEvents.h"
 #include "game/grid/Area.h"
 #include "game/grid/AreaManager.h"
+#include "game/interaction/GrabbableInteractable.h"
+#include "game/interaction/PushableInteractable.h"
 #include "game/player/InputManager.h"
 #include "game/player/IsometricSwipeConverter.h"
 #include "game/player/SwipeInputHandler.h"
@@ -118,6 +120,11 @@ void GridCharacterController::ExecuteMovement(Cell direction) {
         PlayerLog.Info(Tint::Yellow, "Player is dead, cannot move");
         return;
     }
+    if (CheckForActionInteractables(direction)) {
+        RegisterPlayerActions(1);
+        TriggerMoveStepEvent();
+        return;
+    }
     if (TryMove(direction)) {
         RegisterPlayerActions(1);
         if (AudioManager* audio = AudioManager::Instance()) {
@@ -125,6 +132,25 @@ void GridCharacterController::ExecuteMovement(Cell direction) {
         }
     }
     CheckArea();
+}
+
+bool GridCharacterController::CheckForActionInteractables(Cell direction) {
+    const Cell target = LocalCoord() + direction;
+    if (auto* held = dynamic_cast<GrabbableInteractable*>(GetGrabbedObject());
+        held && held->GetGridPosition() == target) {
+        if (auto* crate = held->Object().Get<PushableInteractable>(); crate && crate->CanBePushed()) {
+            held->ForceReleaseForPush();
+            if (crate->HandlePlayerMoveInto(Object(), direction)) {
+                return true;
+            }
+        }
+    }
+    bool handled = false;
+    for (GridInteractable* interactable : GridInteractable::AllOn(target)) {
+        handled |=
+            interactable->IsActionInteractionAvailable() && interactable->HandlePlayerMoveInto(Object(), direction);
+    }
+    return handled;
 }
 
 void GridCharacterController::OnMovementComplete() const {

@@ -42,6 +42,8 @@ private:
     void OnStart() override;
     void HandleMoveStep(const engine::InputAction& move);
     void ExecuteMovement(Cell direction);
+    /// Runs what is used by walking into the next cell. True if that takes the place of the step.
+    bool CheckForActionInteractables(Cell direction);
     void OnMovementComplete() const;
     void CheckArea();
 
