@@ -179,6 +179,13 @@ float Data::Float() const {
     return static_cast<float>(number);
 }
 
+double Data::Number() const {
+    if (kind != Kind::Number) {
+        Expected("a number");
+    }
+    return number;
+}
+
 const std::string& Data::Text() const {
     if (kind != Kind::Text) {
         Expected("a text");

@@ -28,6 +28,8 @@ public:
     bool Bool() const;
     int Int() const;
     float Float() const;
+    /// Any number, however large.
+    double Number() const;
     const std::string& Text() const;
     /// The position of this text among `names`.
     std::size_t Choice(std::span<const char* const> names) const;

@@ -27,7 +27,7 @@ Preferences::Preferences() {
     try {
         const auto stored = Data::ReadFile(file);
         for (const Data& member : stored->Members()) {
-            values[member.Key()] = member.Float();
+            values[member.Key()] = member.Number();
         }
     } catch (const DataError& error) {
         values.clear();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/grid/LevelMap.h"
+#include "game/grid/SaveManager.h"
 
 namespace game {
 
@@ -20,6 +21,16 @@ LevelMap* LevelManager::GetCurrentMap() {
         engine::Log::Error("[LevelManager] No LevelMap available!");
     }
     return map;
+}
+
+bool LevelManager::SaveCurrentLevel(const std::string& fileName) {
+    const LevelMap* map = GetCurrentMap();
+    return map && SaveManager::SaveToFile(map, fileName);
+}
+
+bool LevelManager::LoadLevel(const std::string& fileName) {
+    LevelMap* map = GetCurrentMap();
+    return map && SaveManager::LoadFromFile(fileName, map);
 }
 
 void LevelManager::OnCreate() {

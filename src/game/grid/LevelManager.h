@@ -15,6 +15,10 @@ public:
     static LevelMap* GetCurrentMap();
     LevelMap* GetLevelMap() const { return levelMap.Get(); }
 
+    /// The current map, to and from a level file.
+    static bool SaveCurrentLevel(const std::string& fileName);
+    static bool LoadLevel(const std::string& fileName);
+
 private:
     void OnCreate() override;
 

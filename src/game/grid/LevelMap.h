@@ -92,6 +92,11 @@ public:
     /// Hands the grid's size to the renderer of this object, for a material that draws the cell lines.
     void ApplyMaterialProperties() const;
 
+    /// Takes the cells' types and flags from the colliders that stand on them.
+    void BakeGrid();
+    /// Makes a wall floor, and anything else wall.
+    void CycleType(Cell coord);
+
 private:
     void OnCreate() override;
 

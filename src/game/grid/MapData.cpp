@@ -28,6 +28,15 @@ std::vector<Node> ToNodes(std::span<const LevelNode> stored) {
     return nodes;
 }
 
+std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
+    std::vector<LevelNode> stored;
+    stored.reserve(nodes.size());
+    for (const Node& node : nodes) {
+        stored.push_back({node.x, node.y, node.gridBufferIndex, node.nodeType, node.Bitmask()});
+    }
+    return stored;
+}
+
 void MapData::Describe(engine::Schema<MapData>& schema) {
     schema.Setting("scale", &MapData::scale);
     schema.Setting("width", &MapData::width);
@@ -54,6 +63,14 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
 
 bool MapData::HasValidData() const {
     return scale > 0.0f && width > 0 && height > 0 && std::ssize(nodes) == std::int64_t{width} * height;
+}
+
+void MapData::SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,
+                          std::span<const Room> /*rooms*/) {
+    scale = mapScale;
+    width = mapWidth;
+    height = mapHeight;
+    nodes = ToLevelNodes(sourceNodes);
 }
 
 void MapData::ClearData() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Assets.h"
 #include "game/grid/Node.h"
+#include "game/grid/RoomData.h"
 
 namespace engine {
 template <class T>
@@ -25,6 +26,7 @@ struct LevelNode {
 
 /// Live cells from stored ones: each takes its position in the list as its index, and a wall is occupied.
 std::vector<Node> ToNodes(std::span<const LevelNode> stored);
+std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes);
 
 /// A stored level. Written in a scene as {"walls": "# "}, it is that scene's floor plan with those characters as walls.
 class MapData : public engine::Asset {
@@ -39,6 +41,9 @@ public:
 
     bool HasValidData() const;
     void ClearData();
+    /// Rooms have assets of their own, and are not stored.
+    void SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,
+                     std::span<const Room> rooms = {});
 
 private:
     float scale = 1.0f;

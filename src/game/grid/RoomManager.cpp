@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/DebugDraw.h"
 #include "engine/scene/Schema.h"
 #include "game/grid/LevelMap.h"
 
@@ -39,6 +40,7 @@ void RoomManager::OnCreate() {
         }
     }
     RoomLog.Info(Tint::Green, "Finished loading {} rooms.", roomDataList.size());
+    engine::DebugDraw::OnDraw.Add(this, &RoomManager::DrawRooms);
 }
 
 void RoomManager::LoadRoom(std::size_t position, RoomData& data) {

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 #include "game/grid/Node.h"
 #include "game/grid/RoomData.h"
+
+namespace engine {
+class DebugDraw;
+}
 
 namespace game {
 
@@ -26,8 +31,11 @@ public:
     int RoomNameToId(std::string_view name) const;
     std::vector<int> GetNodeIndices(int roomId) const { return rooms.at(static_cast<std::size_t>(roomId)).nodeIndices; }
 
+    void DrawGridCursor(engine::DebugDraw& draw, glm::vec3 position) const;
+
 private:
     void OnCreate() override;
+    void DrawRooms(engine::DebugDraw& draw) const;
     void LoadRoom(std::size_t position, RoomData& data);
     int IndexToRoomId(int index) const;
 

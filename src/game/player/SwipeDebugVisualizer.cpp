@@ -19,6 +19,9 @@ using namespace IsometricSwipeConverter;
 constexpr float SwipeLength = 100.0f;
 constexpr float ZoneLength = 120.0f;
 constexpr float DotRadius = 6.0f;
+constexpr float Margin = 10.0f;
+/// From the middle of a zone's label to its top left.
+constexpr glm::vec2 LabelCorner{-20.0f, 15.0f};
 
 struct Zone {
     std::string_view label;
@@ -95,6 +98,10 @@ void SwipeDebugVisualizer::DrawSwipe(DebugDraw& draw, const SwipeVisualizationDa
     draw.ScreenDot(swipe.endPosition, DotRadius, Color{1.0f, 0.0f, 0.0f, 1.0f} * fade);
     const glm::vec2 taken = GetIsometricDirectionVectors(Angle()).at(static_cast<std::size_t>(swipe.gridDirection));
     DrawArrow(draw, swipe.endPosition, arrowSize * taken, directionColor * fade);
+    draw.ScreenText(swipe.endPosition + glm::vec2{arrowSize, 0.0f},
+                    fmt::format("Direction: {}", engine::NameOf(swipe.gridDirection)), directionColor * fade);
+    draw.ScreenText({Margin, engine::Screen::Get().Size().y - Margin},
+                    fmt::format("Swipe: ({:.2f}, {:.2f})", swipe.direction.x, swipe.direction.y), fade);
 }
 
 void SwipeDebugVisualizer::DrawSwipeInWorld(DebugDraw& draw, const SwipeVisualizationData& swipe) const {
@@ -112,7 +119,10 @@ void SwipeDebugVisualizer::DrawZones(DebugDraw& draw) const {
     const auto vectors = GetIsometricDirectionVectors(Angle());
     for (std::size_t index = 0; index < Zones.size(); ++index) {
         DrawArrow(draw, centre, ZoneLength * vectors.at(index), Zones.at(index).color);
+        draw.ScreenText(centre + 1.3f * ZoneLength * vectors.at(index) + LabelCorner, Zones.at(index).label,
+                        {glm::vec3{Zones.at(index).color}, 1.0f});
     }
+    draw.ScreenText(centre + glm::vec2{-90.0f, 1.6f * ZoneLength}, "Swipe Zones (Isometric)", Color{1.0f});
 }
 
 } // namespace game

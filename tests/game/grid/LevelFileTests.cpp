@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <fstream>
+
+#include "game/TestLevel.h"
+#include "game/grid/LevelManager.h"
+#include "game/grid/SaveManager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string TwoCells = R"({"scale":1,"width":2,"height":1,"levelNodes":[)"
+                             R"({"x":0,"y":0,"gridBufferIndex":0,"type":0,"bitmask":0},)"
+                             R"({"x":1,"y":0,"gridBufferIndex":1,"type":1,"bitmask":1}]})";
+
+std::string TwoCellsWith(std::string_view old, std::string_view replacement) {
+    return std::string{TwoCells}.replace(TwoCells.rfind(old), old.size(), replacement);
+}
+
+bool Load(const TestLevel& level, const std::string& text) {
+    level.UserFolder().Write("LevelData/Level.json", text);
+    return LevelManager::LoadLevel("Level");
+}
+
+std::string SavedText() {
+    EXPECT_TRUE(LevelManager::SaveCurrentLevel("Saved"));
+    std::ifstream file{SaveManager::GetFilePath("Saved")};
+    return {std::istreambuf_iterator{file}, {}};
+}
+
+TEST(LevelFile, HoldsTheGridMemberForMember) {
+    const TestLevel level{".#"};
+    EXPECT_EQ(SavedText(), TwoCells);
+}
+
+TEST(LevelFile, ReplacesTheGridAndFillsInWhatItLeavesOut) {
+    const TestLevel level{"...", "..."};
+    const std::string odd = TwoCellsWith(R"("type":1,"bitmask":1)", R"("type":2,"bitmask":254)");
+    for (const auto& [text, expected] : {
+             std::pair{odd, odd},
+             {TwoCellsWith(R"("scale":1)", R"("scale":0.7)"), TwoCellsWith(R"("scale":1)", R"("scale":0.7)")},
+             {R"({"levelNodes":[{},{"x":1,"type":1,"gridBufferIndex":9}],"height":1,"width":2,"scale":1,"by":"me"})",
+              TwoCells},
+         }) {
+        EXPECT_TRUE(Load(level, text));
+        EXPECT_EQ(SavedText(), expected);
+    }
+}
+
+TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
+    TestLevel level{"#.#"};
+    const std::string before = SavedText();
+    const char* const invalid = "[SaveManager] Invalid data in file: ";
+    const char* const failed = "[SaveManager] Failed to load level 'Level': ";
+    const std::pair<std::string, const char*> cases[]{
+        {"{}", invalid},
+        {TwoCellsWith(R"("width":2)", R"("width":3)"), invalid},
+        {TwoCellsWith(R"("width":2,"height":1)", R"("width":-2,"height":-1)"), invalid},
+        {TwoCellsWith(R"("width":2,"height":1)", R"("width":1431655766,"height":3)"), invalid},
+        {TwoCellsWith(R"("width":2)", R"("width":4294967298)"), invalid},
+        {TwoCellsWith(R"("scale":1)", R"("scale":0)"), invalid},
+        {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"), invalid},
+        {TwoCellsWith(R"("x":1)", R"("x":2)"), invalid},
+        {TwoCellsWith(R"("type":1)", R"("type":3)"), invalid},
+        {TwoCellsWith(R"("type":1)", R"("type":257)"), invalid},
+        {TwoCellsWith(R"("bitmask":1)", R"("bitmask":-1)"), invalid},
+        {TwoCellsWith(R"("type":1)", R"("type":"Wall")"), failed},
+        {R"({"scale":1,"width":1,"height":1,"levelNodes":[7]})", failed},
+        {TwoCells.substr(0, 80), failed},
+        {std::string(100'000, '['), failed},
+        {TwoCells + std::string(40'000'000, ' '), failed},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
+        EXPECT_FALSE(Load(level, text));
+        EXPECT_THAT(level.TakeErrors(), ElementsAre(testing::StartsWith(message)));
+    }
+    EXPECT_FALSE(LevelManager::LoadLevel("Missing"));
+    EXPECT_EQ(level.Logged("Save file not found"), 1);
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST(LevelFile, NoNameLeadsOutOfItsFolder) {
+    using namespace std::string_literals;
+    TestLevel level{".#"};
+    for (const std::string& name : {""s, " \t"s, "."s, ".."s, "../Up"s, "/tmp/Root"s, "a\\b"s, "a\0b"s}) {
+        EXPECT_FALSE(LevelManager::SaveCurrentLevel(name) || LevelManager::LoadLevel(name));
+        EXPECT_THAT(level.TakeErrors(), ElementsAre("[SaveManager] Invalid parameters for SaveToFile.",
+                                                    "[SaveManager] Invalid parameters for LoadFromFile."));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(level.UserFolder().Path()));
+}
+
+TEST(LevelFile, AFailedSaveSaysWhy) {
+    TestLevel level{".#"};
+    level.UserFolder().Write("LevelData", "not a folder");
+    EXPECT_FALSE(LevelManager::SaveCurrentLevel("Hangar"));
+    EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Failed to save level 'Hangar': ")));
+}
+
+} // namespace
+} // namespace game
