@@ -163,6 +163,10 @@ glm::vec3 HoldableInteractable::AssignCell(Cell cell) {
     if (GridInteractable* parent = ParentInteractable()) {
         parent->UpdateGridPositionWithoutOccupancy(cell);
     }
+    // The dead are wherever their bodies are.
+    if (auto* corpse = Object().GetInChildren<MoveableGridEntityBase>()) {
+        corpse->SetLocalCoord(cell);
+    }
     return Map()->CentreAtHeight(cell, Object().Position().y);
 }
 

@@ -1,8 +1,11 @@
 #include "game/turns/GameStateManager.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "game/crew/GridEnemy.h"
 #include "game/player/GridCharacterController.h"
 #include "game/turns/EntityStatus.h"
 
@@ -17,12 +20,34 @@ void GameStateManager::Describe(engine::Schema<GameStateManager>& schema) {
 }
 
 void GameStateManager::OnStart() {
+    const std::vector<GridEnemy*> crew = engine::Scene::Get().All<GridEnemy>();
+    for (const GridEnemy* enemy : crew) {
+        if (StatusSystem::EntityStatus* status = enemy->GetEntityStatus()) {
+            status->OnDeath.Add(this, &GameStateManager::CheckWinCondition);
+        }
+    }
+    debugMode.Info(Tint::Green, "Subscribed to {} enemies.", crew.size());
+
     const GridCharacterController* player = GridCharacterController::Instance();
     if (player && player->GetEntityStatus()) {
         player->GetEntityStatus()->OnDeath.Add(
             this, [this] { Declare(OnPlayerLose, Tint::Red, "PLAYER LOSE! Player was killed!"); });
     }
     debugMode.Info(Tint::Green, "Subscribed to events.");
+}
+
+void GameStateManager::CheckWinCondition() {
+    if (gameEnded) {
+        return;
+    }
+    debugMode.Info(Tint::Green, "Enemy died, checking win condition.");
+    const std::vector<GridEnemy*> crew = engine::Scene::Get().All<GridEnemy>();
+    const auto alive = std::ranges::count_if(
+        crew, [](const GridEnemy* enemy) { return enemy->GetEntityStatus() && !enemy->IsDead(); });
+    if (alive == 0 && !crew.empty()) {
+        Declare(OnPlayerWin, Tint::Yellow, "PLAYER WIN! All enemies defeated!");
+    }
+    debugMode.Info(Tint::Green, "Enemies alive: {}/{}", alive, crew.size());
 }
 
 void GameStateManager::Declare(const engine::Event<>& result, Tint tint, std::string_view announcement) {

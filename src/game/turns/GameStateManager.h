@@ -16,6 +16,7 @@ public:
 private:
     void OnCreate() override { ClaimInstance(); }
     void OnStart() override;
+    void CheckWinCondition();
     void Declare(const engine::Event<>& result, engine::Tint tint, std::string_view announcement);
 
     engine::LogChannel debugMode{"GameStateManager"};
