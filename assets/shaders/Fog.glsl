@@ -1,18 +1,22 @@
 // Projected. Its texture has a pixel for each cell: alpha is set where the cell is hidden, and red is the light
-// level in sevenths.
+// level in sevenths. Unseen cells show the background, which the camera should leave black.
 
 uniform vec4 _DarkTint;
 uniform vec4 _LitTint;
 
 vec4 Project(vec4 color, float glow) {
-    // A wall is seen if its own cell is, and lit if the floor before it is.
-    vec4 own = texture(uProjectedTexture, vProjected.xy);
-    vec4 before = texture(uProjectedTexture, vProjected.zw);
+    // What is unseen is left out rather than blackened, or its outline would show against what is seen behind it.
+    ivec2 cells = textureSize(uProjectedTexture, 0);
+    if (texelFetch(uProjectedTexture, clamp(ivec2(vProjected * vec2(cells)), ivec2(0), cells - 1), 0).a > 0.5) {
+        discard;
+    }
+
+    vec4 blurred = texture(uProjectedTexture, vProjected);
 
     // Half way is the cells' border, so the soft edge lies wholly on the side that is seen.
-    float seen = 1.0 - smoothstep(0.14, 0.5, own.a);
+    float seen = 1.0 - smoothstep(0.14, 0.5, blurred.a);
     // Hidden neighbours count as unlit, which must not dim a lit cell.
-    float level = 7.0 * before.r / max(1.0 - before.a, 0.05);
+    float level = 7.0 * blurred.r / max(1.0 - blurred.a, 0.05);
     float lit = 0.85 * smoothstep(0.2, 0.8, level) + 0.15 * smoothstep(1.0, 3.0, level);
 
     // The floor tells light from dark; what stands on it keeps more of its own colour.

@@ -5,8 +5,8 @@ in vec3 vLight;
 in vec2 vUv;
 in float vGlow;
 in float vHeight;
-// Where the projected texture is just behind this face (xy), and just in front of it (zw).
-in vec4 vProjected;
+// This point in the projected texture.
+in vec2 vProjected;
 
 uniform vec4 uColor;
 uniform sampler2D uTexture;

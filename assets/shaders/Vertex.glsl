@@ -18,15 +18,14 @@ out vec3 vLight;
 out vec2 vUv;
 out float vGlow;
 out float vHeight;
-out vec4 vProjected;
+out vec2 vProjected;
 
 const vec3 TowardsKey = normalize(vec3(0.2, 0.82, -0.54));
 const vec3 Key = vec3(0.56, 0.54, 0.5);
 const vec3 Sky = vec3(0.56, 0.58, 0.62);
 const vec3 Ground = vec3(0.3, 0.32, 0.42);
-// How far behind and in front of an upright face the projected texture is read.
-const float Behind = 0.35;
-const float InFront = 0.2;
+// The side of a wall lies on a border between two texels, and belongs to the one behind it.
+const float Nudge = 0.18;
 
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
@@ -43,6 +42,6 @@ void main() {
     vUv = aUv;
     vGlow = aGlow;
     vHeight = world.y;
-    vProjected = (world.xzxz + vec4(-normal.xz * Behind, normal.xz * InFront) - uProjection.xyxy) * uProjection.zwzw;
+    vProjected = (world.xz - normal.xz * Nudge - uProjection.xy) * uProjection.zw;
     gl_Position = uViewProjection * world;
 }

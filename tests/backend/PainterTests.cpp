@@ -62,8 +62,9 @@ TEST_F(PainterTest, FogFollowsTheCellsAtEveryHeight) {
          "position": [1.5, 2, 0.5], "rotation": [90, 0, 0], "scale": [3, 1, 1]},
         {"MeshRenderer": {"mesh": {"color": [0.5, 0.5, 0.5], "shapes": [
             {"plate": [3, 1], "position": [1.5, 0, 0.5]},
-            {"box": [1, 1, 1], "base": [0.5, 0, 0.5]},
-            {"box": [0.2, 2.5, 0.2], "base": [2.5, 0, 0.5]}]}}},
+            {"box": [1, 1, 1], "base": [0.5, 0, 0.5]}]}}},
+        {"name": "Pillar", "position": [2.5, 0, 0.5],
+         "MeshRenderer": {"mesh": {"box": [0.2, 2.5, 0.2], "base": [0, 0, 0], "color": [0.5, 0.5, 0.5]}}},
         {"MeshRenderer": {"mesh": "Cube", "material": "Marker", "tint": "#FF0000"}, "position": [0.5, 2, 0.5],
          "scale": 0.2})");
     const auto cells = std::make_shared<engine::Texture>(3, 1, engine::Filter::Point);
@@ -81,6 +82,13 @@ TEST_F(PainterTest, FogFollowsTheCellsAtEveryHeight) {
     EXPECT_EQ(At({1, 0.5f, 0.5f}), Black);
     EXPECT_GT(At({2.5f, 2.5f, 0.5f}).r, 150);
     EXPECT_EQ(At({0.5f, 2, 0.5f}), Red);
+
+    // Unseen, the pillar must not give itself away by covering the floor behind it.
+    world.Named("Pillar").SetPosition({2.2f, 0, 0.1f});
+    cells->SetPixels(std::array{Black, Pixel{0}, Black});
+    Paint();
+    EXPECT_NE(At({1.5f, 0, 0.8f}), Black);
+    EXPECT_EQ(At({2.2f, 2.4f, 0.1f}), Black);
 
     engine::Camera::Main()->SetCullingMask(~engine::LayerMask::Named({"Fog"}));
     Paint();
