@@ -65,6 +65,34 @@ TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
     }
 }
 
+TEST_F(ProgramTest, RealKeysAndClicksReachARealWindow) {
+    EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1280x720x24' \"$SOURCE/tests/programs/work-the-window\""), 0) << output;
+}
+
+TEST_F(ProgramTest, GotoGoesAroundCratesAndTrapsAndSaysWhenItCannot) {
+    folder.Write("walk.play", R"(goto 5 1
+                                 expect /actions 12
+                                 expect /player/stunned 0
+                                 goto 11 1)");
+    EXPECT_EQ(Run("playtest \"$SOURCE/tests/fixtures/scenes/Sandbox.json\" walk.play"), 1);
+    EXPECT_THAT(output, testing::ContainsRegex("line 4: .*there is no way there; the player is on .5, 1."));
+}
+
+TEST_F(ProgramTest, TheMonkeyPlaysTheSameWayForTheSameSeed) {
+    const auto play = [this](int seed) {
+        EXPECT_EQ(Run(fmt::format(
+                      "printf 'monkey 300\\nstate' | playtest --seed {} \"$SOURCE/tests/fixtures/scenes/Sandbox.json\"",
+                      seed)),
+                  0)
+            << output;
+        return output;
+    };
+    const std::string first = play(1);
+    EXPECT_THAT(first, testing::Not(HasSubstr("error: ")));
+    EXPECT_EQ(play(1), first);
+    EXPECT_NE(play(2), first);
+}
+
 TEST_F(ProgramTest, AnInstalledGameRunsWhereverItIsMoved) {
     EXPECT_EQ(Run("cmake --install \"$BUILD\" --prefix here >/dev/null && mv here there && "
                   "test -z \"$(find there -type l)\" && "

@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Arguments.h"
+#include "Monkey.h"
 #include "Session.h"
 #include "Settle.h"
 #include "State.h"
+#include "Walk.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Rectangle.h"
 #include "engine/widgets/Widgets.h"
@@ -20,6 +22,7 @@ namespace {
 using engine::Control;
 
 constexpr float LongestWait = 86400.0f;
+constexpr int Largest = 1'000'000'000;
 
 template <class Value>
 const Value& Choose(const std::map<std::string, Value>& table, const std::string& name) {
@@ -105,6 +108,15 @@ void Stick(Session& session, Arguments& arguments) {
     session.hands.Stick({x, arguments.Number(-1.0f, 1.0f)});
 }
 
+void GoTo(Session& session, Arguments& arguments) {
+    const int x = arguments.WholeNumber(0, Largest);
+    WalkTo(session, {x, arguments.WholeNumber(0, Largest)});
+}
+
+void Monkey(Session& session, Arguments& arguments) {
+    RunMonkey(session, arguments.WholeNumber(0, Largest));
+}
+
 void Wait(Session& session, Arguments& arguments) {
     session.Wait(arguments.Number(0.0f, LongestWait));
 }
@@ -149,6 +161,8 @@ const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
     {"drag", &Stroke<&Hands::Drag>},
     {"swipe", &Stroke<&Hands::Swipe>},
     {"stick", &Stick},
+    {"goto", &GoTo},
+    {"monkey", &Monkey},
     {"wait", &Wait},
     {"settle", [](Session& session, Arguments& /*arguments*/) { Settle(session); }},
     {"expect", &Expect},

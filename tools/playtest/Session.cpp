@@ -21,7 +21,9 @@ Session::~Session() = default;
 
 void Session::RunFrame() {
     game.RunFrame(1.0f / static_cast<float>(framesPerSecond));
-    if (engine::SceneDirector::Get().IsQuitting()) {
+    if (declinesToQuit) {
+        engine::SceneDirector::Get().DeclineQuit();
+    } else if (engine::SceneDirector::Get().IsQuitting()) {
         throw GameQuit{};
     }
 }

@@ -49,6 +49,8 @@ public:
     const Hands hands{[this] { RunFrame(); }};
     /// For the monkey, apart from the game's own numbers.
     engine::Random dice;
+    /// Lets the game go on when it asks to quit.
+    bool declinesToQuit = false;
 
     void RunFrame();
     void Wait(float seconds);

@@ -4,9 +4,9 @@ namespace playtest {
 
 class Session;
 
-/// Whether all that an input has set going is over, or the game is paused.
+/// Whether all that an input has set going is over.
 bool IsSettled();
-/// Runs frames until then. Throws a `Failure` that names what is still going on after 30 seconds.
+/// Runs frames until then, or until the game is paused. Throws a `Failure` after 30 seconds.
 void Settle(Session& session);
 
 } // namespace playtest

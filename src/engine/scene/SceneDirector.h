@@ -32,6 +32,7 @@ public:
     void Load(const std::string& nameOrFile);
     void Load(std::string name, std::shared_ptr<const Data> file);
     void CarryOutRequest();
+    void DeclineQuit() { quitting = false; }
 
 private:
     std::string activeName;

@@ -31,13 +31,13 @@ void GameStateManager::OnStart() {
     const GridCharacterController* player = GridCharacterController::Instance();
     if (player && player->GetEntityStatus()) {
         player->GetEntityStatus()->OnDeath.Add(
-            this, [this] { Declare(OnPlayerLose, Tint::Red, "PLAYER LOSE! Player was killed!"); });
+            this, [this] { Declare(false, Tint::Red, "PLAYER LOSE! Player was killed!"); });
     }
     debugMode.Info(Tint::Green, "Subscribed to events.");
 }
 
 void GameStateManager::CheckWinCondition() {
-    if (gameEnded) {
+    if (playerWon.has_value()) {
         return;
     }
     debugMode.Info(Tint::Green, "Enemy died, checking win condition.");
@@ -45,17 +45,18 @@ void GameStateManager::CheckWinCondition() {
     const auto alive = std::ranges::count_if(
         crew, [](const GridEnemy* enemy) { return enemy->GetEntityStatus() && !enemy->IsDead(); });
     if (alive == 0 && !crew.empty()) {
-        Declare(OnPlayerWin, Tint::Yellow, "PLAYER WIN! All enemies defeated!");
+        Declare(true, Tint::Yellow, "PLAYER WIN! All enemies defeated!");
     }
     debugMode.Info(Tint::Green, "Enemies alive: {}/{}", alive, crew.size());
 }
 
-void GameStateManager::Declare(const engine::Event<>& result, Tint tint, std::string_view announcement) {
-    if (std::exchange(gameEnded, true)) {
+void GameStateManager::Declare(bool won, Tint tint, std::string_view announcement) {
+    if (playerWon.has_value()) {
         return;
     }
+    playerWon = won;
     debugMode.Info(tint, "{}", announcement);
-    result.Raise();
+    (won ? OnPlayerWin : OnPlayerLose).Raise();
     if (GridCharacterController* player = GridCharacterController::Instance()) {
         player->LockMovement();
     }

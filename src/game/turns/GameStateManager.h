@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Singleton.h"
 
@@ -13,14 +15,17 @@ public:
     static inline engine::Event<> OnPlayerWin;
     static inline engine::Event<> OnPlayerLose;
 
+    /// None until the game has ended.
+    std::optional<bool> HasPlayerWon() const { return playerWon; }
+
 private:
     void OnCreate() override { ClaimInstance(); }
     void OnStart() override;
     void CheckWinCondition();
-    void Declare(const engine::Event<>& result, engine::Tint tint, std::string_view announcement);
+    void Declare(bool won, engine::Tint tint, std::string_view announcement);
 
     engine::LogChannel debugMode{"GameStateManager"};
-    bool gameEnded = false;
+    std::optional<bool> playerWon;
 };
 
 } // namespace game::GameState

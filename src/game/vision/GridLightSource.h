@@ -17,6 +17,7 @@ public:
     static void Describe(engine::Schema<GridLightSource>& schema);
 
     int LightRadius() const { return lightRadius; }
+    const std::vector<Cell>& LitCells() const { return lightCoords; }
 
     /// Switches on.
     void Close() override;

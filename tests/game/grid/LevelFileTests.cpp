@@ -1,9 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/graphics/DebugDraw.h"
 #include "game/TestLevel.h"
+#include "game/entities/GridDoor.h"
 #include "game/grid/LevelManager.h"
 #include "game/grid/SaveManager.h"
+#include "game/vision/GridLightSource.h"
 
 namespace game {
 namespace {
@@ -46,6 +49,32 @@ TEST(LevelFile, ReplacesTheGridAndFillsInWhatItLeavesOut) {
          }) {
         EXPECT_TRUE(Load(level, text));
         EXPECT_EQ(SavedText(), expected);
+    }
+}
+
+TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
+    for (const Cell size : {Cell{1, 1}, Cell{3, 40}, Cell{40, 2}, Cell{30, 30}}) {
+        TestLevel level{{"#########", //
+                         "#>..E..d#", //
+                         "#L.T.cDg#", //
+                         "#b.@..sv#", //
+                         "#########"},
+                        {.objects = R"({"Camera": {}, "rotation": [45, -45, 0]},
+                            {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [1, 1, 7, 3]}]}})"}};
+        level.Walk("R");
+        LevelMapData data{1.0f, size.x, size.y, {}};
+        for (int index = 0; index < size.x * size.y; ++index) {
+            data.levelNodes.push_back({index % size.x, index / size.x});
+        }
+        ASSERT_TRUE(SaveManager::LoadLevelMapData(data, &level.Map()));
+
+        level.First<GridLightSource>().Toggle();
+        level.First<GridDoor>().Toggle();
+        level.Walk("LLU.RRRD");
+        engine::DebugDraw::SetOn(true);
+        level.Draw();
+        engine::DebugDraw::SetOn(false);
+        EXPECT_EQ(level.Map().Dimensions(), size);
     }
 }
 

@@ -1,0 +1,84 @@
+#include "Invariants.h"
+
+#include <algorithm>
+
+#include "Session.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Widgets.h"
+#include "game/entities/GridDoor.h"
+#include "game/grid/LevelMap.h"
+#include "game/player/GridCharacterController.h"
+#include "game/vision/GridLightSource.h"
+
+namespace playtest {
+namespace {
+
+using engine::Cell;
+using engine::Scene;
+using game::GridCharacterController;
+using game::LevelMap;
+
+constexpr float LongestWaitForMenu = 10.0f;
+
+void Check(bool holds, std::string_view breach, Cell cell) {
+    if (!holds) {
+        throw Failure{fmt::format("{} on {}", breach, cell)};
+    }
+}
+
+void CheckBarriers(const LevelMap& map) {
+    for (const game::Node& node : map.Nodes()) {
+        Check(!node.IsWall() || node.Occupied(), "a wall is not occupied", node.LocalCoord());
+    }
+    for (const auto* door : Scene::Get().All<game::GridDoor>()) {
+        const Cell cell = door->LocalCoord();
+        Check(!door->IsClosed() || map.IsOccupied(cell), "a closed door is not occupied", cell);
+    }
+}
+
+void CheckLight(const LevelMap& map) {
+    std::vector<int> lampsShining(map.Nodes().size());
+    for (const auto* lamp : Scene::Get().All<game::GridLightSource>()) {
+        Check(lamp->IsClosed() != lamp->LitCells().empty(), "a lamp's light disagrees with its switch",
+              lamp->LocalCoord());
+        for (const Cell cell : lamp->LitCells()) {
+            ++lampsShining.at(map.GetIndex(cell));
+        }
+    }
+    for (const game::Node& node : map.Nodes()) {
+        const int lamps = std::min(lampsShining.at(map.GetIndex(node.LocalCoord())), game::Node::MaxLitCount);
+        Check(node.LitCount() == lamps, "the light count is not that of the lamps", node.LocalCoord());
+    }
+}
+
+void CheckFooting(const LevelMap& map) {
+    if (const auto* player = GridCharacterController::Instance(); player && !player->IsDead()) {
+        const std::optional<game::Node> node = map.TryGetNode(player->LocalCoord());
+        Check(node && node->nodeType == game::NodeType::Floor, "the player has no floor", player->LocalCoord());
+    }
+}
+
+bool CanActOrReachMenu() {
+    const auto* player = GridCharacterController::Instance();
+    return (player && !player->IsDead() && !player->IsMovementLocked() && engine::Clock::Get().TimeScale() > 0.0f) ||
+           !engine::Widgets::Get().Reachable().empty();
+}
+
+} // namespace
+
+void CheckInvariants(Session& session) {
+    if (const LevelMap* map = Scene::Get().First<LevelMap>()) {
+        CheckBarriers(*map);
+        CheckLight(*map);
+        CheckFooting(*map);
+    }
+    for (int left = session.FramesIn(LongestWaitForMenu); !CanActOrReachMenu(); --left) {
+        if (left == 0) {
+            throw Failure{"the player can neither act nor reach a menu"};
+        }
+        session.RunFrame();
+    }
+}
+
+} // namespace playtest
