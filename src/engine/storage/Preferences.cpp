@@ -27,7 +27,9 @@ Preferences::Preferences() {
     try {
         const auto stored = Data::ReadFile(file);
         for (const Data& member : stored->Members()) {
-            values[member.Key()] = member.Number();
+            if (member.Is(Data::Kind::Number)) {
+                values[member.Key()] = member.Number();
+            }
         }
     } catch (const DataError& error) {
         values.clear();
@@ -46,6 +48,17 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
     return static_cast<float>(Number(key, fallback, std::numeric_limits<float>::max()));
+}
+
+std::optional<int> Preferences::FindInt(std::string_view key, int lowest, int highest) const {
+    const int value = GetInt(key);
+    const bool isWhole = static_cast<float>(value) == GetFloat(key);
+    return Has(key) && isWhole && value >= lowest && value <= highest ? std::optional{value} : std::nullopt;
+}
+
+std::optional<float> Preferences::FindFloat(std::string_view key, float lowest, float highest) const {
+    const float value = GetFloat(key);
+    return Has(key) && value >= lowest && value <= highest ? std::optional{value} : std::nullopt;
 }
 
 void Preferences::Save() {

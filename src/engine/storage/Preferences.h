@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     bool Has(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    /// None unless such a number is stored and lies within the limits.
+    std::optional<int> FindInt(std::string_view key, int lowest, int highest) const;
+    std::optional<float> FindFloat(std::string_view key, float lowest, float highest) const;
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
 

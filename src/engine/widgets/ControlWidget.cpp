@@ -1,7 +1,5 @@
 #include "engine/widgets/ControlWidget.h"
 
-#include <glm/common.hpp>
-
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Widgets.h"
 
@@ -40,8 +38,8 @@ Color ControlWidget::CurrentTint() const {
     if (widgets.Highlighted() != this) {
         return colors.normal;
     }
-    // A control that is lit anyway, such as the open tab, must not grow dimmer under the pointer.
-    return glm::max(colors.normal, widgets.IsSteeredByKeys() ? colors.selected : colors.hovered);
+    // Hovering builds on the normal look, so that a control that is lit anyway, such as the open tab, stays lit.
+    return widgets.IsSteeredByKeys() ? colors.selected : colors.normal * colors.hovered;
 }
 
 void ControlWidget::Click() {

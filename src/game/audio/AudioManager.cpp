@@ -14,8 +14,7 @@ namespace {
 constexpr std::string_view GasRelease = "gasRelease";
 
 float StoredVolume(std::string_view key, float fallback) {
-    const float stored = engine::Preferences::Get().GetFloat(key, fallback);
-    return stored >= 0.0f && stored <= 1.0f ? stored : fallback;
+    return engine::Preferences::Get().FindFloat(key, 0.0f, 1.0f).value_or(fallback);
 }
 
 } // namespace
@@ -55,6 +54,13 @@ float AudioManager::Volume(Channel channel) const {
 
 void AudioManager::SetVolume(Channel channel, float volume) {
     this->*FieldOf(channel) = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioManager::StoreVolumes() const {
+    engine::Preferences& preferences = engine::Preferences::Get();
+    preferences.SetFloat(MasterVolumeKey, masterVolume);
+    preferences.SetFloat(MusicVolumeKey, musicVolume);
+    preferences.SetFloat(SFXVolumeKey, sfxVolume);
 }
 
 engine::SoundInstance AudioManager::CreateInstance(const engine::SoundEvent& eventReference) {
@@ -173,9 +179,9 @@ void AudioManager::OnCreate() {
                              "Destroying duplicate.");
         return;
     }
-    masterVolume = StoredVolume("MasterVolume", masterVolume);
-    musicVolume = StoredVolume("MusicVolume", musicVolume);
-    sfxVolume = StoredVolume("SFXVolume", sfxVolume);
+    masterVolume = StoredVolume(MasterVolumeKey, masterVolume);
+    musicVolume = StoredVolume(MusicVolumeKey, musicVolume);
+    sfxVolume = StoredVolume(SFXVolumeKey, sfxVolume);
     masterBus = engine::SoundBus{"bus:/"};
     musicBus = engine::SoundBus{"bus:/Music"};
     sfxBus = engine::SoundBus{"bus:/SFX"};

@@ -20,6 +20,10 @@ class AudioManager : public engine::Component, public engine::Singleton<AudioMan
 public:
     enum class Channel { Master, Music, SFX };
 
+    static constexpr std::string_view MasterVolumeKey = "MasterVolume";
+    static constexpr std::string_view MusicVolumeKey = "MusicVolume";
+    static constexpr std::string_view SFXVolumeKey = "SFXVolume";
+
     static void Describe(engine::Schema<AudioManager>& schema);
 
     // Each volume begins as the stored preference, if that is valid.
@@ -33,6 +37,8 @@ public:
     void SetMusicVolume(float volume) { SetVolume(Channel::Music, volume); }
     float SFXVolume() const { return sfxVolume; }
     void SetSFXVolume(float volume) { SetVolume(Channel::SFX, volume); }
+    /// Makes the three volumes the stored preferences.
+    void StoreVolumes() const;
 
     GameMusicStateManager* MusicStateManager() const { return musicStateManager.Get(); }
     /// Not valid before the manager has started.

@@ -30,13 +30,24 @@ TEST(Preferences, LastFromOneRunToTheNextWithoutBeingSaved) {
 }
 
 TEST(Preferences, ADamagedFileIsSetAside) {
-    for (const char* text : {R"({"Cap": 30, "Vol)", R"({"Cap": 30, "Volume": "loud"})", "[30]", ""}) {
+    for (const char* text : {R"({"Cap": 30, "Vol)", "[30]", ""}) {
         const TemporaryFolder folder;
         const std::string file = folder.Write("preferences.json", text);
         const Engine engine = EngineWith(folder);
         EXPECT_FALSE(Preferences::Get().Has("Cap")) << text;
         EXPECT_TRUE(std::filesystem::exists(file + ".damaged")) << text;
     }
+}
+
+TEST(Preferences, OneBadValueCountsAsAbsentAndSpoilsNoOther) {
+    const TemporaryFolder folder;
+    folder.Write("preferences.json", R"({"Cap": 30, "Volume": "loud", "Half": 0.5})");
+    const Engine engine = EngineWith(folder);
+    const Preferences& stored = Preferences::Get();
+    EXPECT_EQ(stored.FindInt("Cap", 0, 30), 30);
+    EXPECT_EQ(stored.FindFloat("Cap", 0.0f, 1.0f), std::nullopt);
+    EXPECT_EQ(stored.FindFloat("Volume", 0.0f, 1.0f), std::nullopt);
+    EXPECT_EQ(stored.FindInt("Half", 0, 1), std::nullopt);
 }
 
 TEST(Preferences, AnUnwritableFolderIsAnErrorInTheLog) {
