@@ -52,7 +52,8 @@ void FeedbackPanel::ShowMessage(const FeedbackMessage& message) {
         StopRoutine(currentMessageRoutine);
         currentMessageRoutine = StartRoutine(DisplayMessageRoutine(message));
     } else if (std::ssize(messageQueue) >= maxQueueSize) {
-        engine::Log::Warning("[FeedbackPanel] Message queue is full ({}). Message dropped: {}", maxQueueSize, message.text);
+        engine::Log::Warning("[FeedbackPanel] Message queue is full ({}). Message dropped: {}", maxQueueSize,
+                             message.text);
     } else {
         messageQueue.push(message);
         if (!isDisplayingMessage) {

@@ -50,7 +50,8 @@ bool StoredSwitch(std::string_view key) {
     return Preferences::Get().FindInt(key, 0, 1).value_or(1) == 1;
 }
 
-void ChangeVolume(void (AudioManager::*apply)(float), std::string_view key, const Ref<engine::Label>& text, float volume) {
+void ChangeVolume(void (AudioManager::*apply)(float), std::string_view key, const Ref<engine::Label>& text,
+                  float volume) {
     if (AudioManager* audio = AudioManager::Instance()) {
         (audio->*apply)(volume);
     }

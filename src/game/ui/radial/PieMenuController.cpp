@@ -110,7 +110,8 @@ PieMenuSlice* PieMenuController::FindSlice(float angle) const {
     }
     for (const engine::Ref<PieMenuSlice>& slice : slices) {
         if (slice && debugMode.enabled) {
-            engine::Log::Info("  - {}: {:.1f}° to {:.1f}°", slice->Object().Name(), slice->StartAngle(), slice->EndAngle());
+            engine::Log::Info("  - {}: {:.1f}° to {:.1f}°", slice->Object().Name(), slice->StartAngle(),
+                              slice->EndAngle());
         }
     }
     return nullptr;

@@ -47,7 +47,8 @@ void PieMenuInputHandler::OnEnable() {
 void PieMenuInputHandler::OnDisable() {
     if (inputManager && inputManager->IsInitialized()) {
         auto& actions = inputManager->UIActions();
-        for (engine::InputAction* action : {&actions.Point(), &actions.Click(), &actions.Navigate(), &actions.Submit()}) {
+        for (engine::InputAction* action :
+             {&actions.Point(), &actions.Click(), &actions.Navigate(), &actions.Submit()}) {
             action->OnPerformed.RemoveAll(this);
             action->OnCanceled.RemoveAll(this);
         }
@@ -84,7 +85,8 @@ void PieMenuInputHandler::OnNavigate(const engine::InputAction& navigate) {
     }
     const glm::vec2 direction = glm::normalize(navigate.Value());
     const double now = engine::Clock::Get().UnscaledTime();
-    if (now - lastNavigationTime >= navigationRepeatDelay || glm::dot(direction, lastNavigationInput) <= SameDirection) {
+    if (now - lastNavigationTime >= navigationRepeatDelay ||
+        glm::dot(direction, lastNavigationInput) <= SameDirection) {
         lastNavigationInput = direction;
         lastNavigationTime = now;
         pieMenuController->UpdateSelectionFromDirection(direction);
