@@ -5,6 +5,12 @@
 #include "game/vision/FogOfWarManager.h"
 
 namespace game {
+namespace {
+
+/// How far, in cells, a shadow or an arm may reach into a cell without covering it.
+constexpr float Overhang = 0.3f;
+
+} // namespace
 
 ENGINE_COMPONENT(FogHideable);
 
@@ -40,7 +46,10 @@ bool FogHideable::CheckVisibility() const {
     }
     bool anyVisible = false;
     if (const std::optional<engine::Bounds> bounds = veil.WorldBounds()) {
-        ForEachCell(map->Dimensions(), map->WorldToGrid(bounds->min), map->WorldToGrid(bounds->max),
+        // The map rounds down to a cell's centre, which would count two neighbours of every object as covered.
+        const auto cellAt = [&](glm::vec3 point) { return map->WorldToGrid(point + map->GridHalfScale()); };
+        const float overhang = Overhang * map->GridScale();
+        ForEachCell(map->Dimensions(), cellAt(bounds->min + overhang), cellAt(bounds->max - overhang),
                     [&](Cell cell) { anyVisible |= fog.IsTileVisible(cell); });
     }
     return anyVisible;

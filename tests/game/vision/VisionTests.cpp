@@ -165,7 +165,7 @@ TEST(Fog, StaysOffWithoutCells) {
 }
 
 TEST(FogHideable, HidesWhileAllItsCellsAreUnseen) {
-    TestLevel level{{"@........p."}, {.legend = Prop}};
+    TestLevel level{{"@.....p."}, {.legend = Prop}};
     EXPECT_FALSE(IsPropShown());
 
     auto& hideable = level.First<FogHideable>();
@@ -175,7 +175,7 @@ TEST(FogHideable, HidesWhileAllItsCellsAreUnseen) {
     hideable.SetEnabled(true);
     EXPECT_FALSE(IsPropShown());
 
-    level.Named("Shape").SetLocalScale({16, 1, 1});
+    level.Named("Shape").SetLocalScale({4, 1, 1});
     level.Walk(".");
     EXPECT_TRUE(IsPropShown());
 }
