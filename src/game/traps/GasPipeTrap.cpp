@@ -34,6 +34,13 @@ void GasPipeTrap::Describe(engine::Schema<GasPipeTrap>& schema) {
     schema.Action("ToggleTrap", &GasPipeTrap::ToggleTrap);
 }
 
+// Something that comes to block the gas between two actions cuts the cloud, without making it spread.
+void GasPipeTrap::OnAfterFrame() {
+    if (MeasureLine(currentSpreadRadius, true) != std::ssize(Extent())) {
+        ShowReach();
+    }
+}
+
 void GasPipeTrap::InitializeRenderer() {
     gasParticleSystem = &Object().GetOrAdd<engine::ParticleEffect>();
     if (!gasOrigin) {

@@ -25,6 +25,7 @@ public:
     void ToggleTrap();
 
 private:
+    void OnAfterFrame() override;
     void InitializeRenderer() override;
     void OnRendererInitialize() override;
     void OnTrapAreaUpdated(engine::Cell startPos, engine::Cell endPos) override;

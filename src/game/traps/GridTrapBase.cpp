@@ -161,19 +161,22 @@ std::vector<Cell> GridTrapBase::CalculateCoveredTiles(bool withBlockers) const {
     return square;
 }
 
-std::vector<Cell> GridTrapBase::WalkLine(int length, bool stopAtBlockers) const {
-    std::vector<Cell> line;
+int GridTrapBase::MeasureLine(int length, bool stopAtBlockers) const {
     if (!currentMap || trapDirection == Cell{}) {
-        return line;
+        return 0;
     }
     for (int distance = 1; distance <= length; ++distance) {
-        const Cell cell = trapGridPosition + trapDirection * distance;
-        const std::optional<Node> node = currentMap->TryGetNode(cell);
+        const std::optional<Node> node = currentMap->TryGetNode(trapGridPosition + trapDirection * distance);
         if (!node || (stopAtBlockers && (node->IsWall() || node->MovableEntity()))) {
-            break;
+            return distance - 1;
         }
-        line.push_back(cell);
     }
+    return length;
+}
+
+std::vector<Cell> GridTrapBase::WalkLine(int length, bool stopAtBlockers) const {
+    std::vector<Cell> line(static_cast<std::size_t>(MeasureLine(length, stopAtBlockers)));
+    std::ranges::generate(line, [this, cell = trapGridPosition]() mutable { return cell = cell + trapDirection; });
     return line;
 }
 

@@ -77,7 +77,10 @@ protected:
 
     /// Lines are tagged with the name of the concrete class.
     engine::LogChannel TrapLog() const;
-    /// Up to `length` cells along the direction, ending before the grid's edge and, if asked, a wall or a movable.
+    bool ChecksForBlockers() const { return checkForBlockers; }
+    /// How many of `length` cells along the direction come before the grid's edge and, if asked, a wall or a movable.
+    int MeasureLine(int length, bool stopAtBlockers) const;
+    /// Those cells.
     std::vector<Cell> WalkLine(int length, bool stopAtBlockers) const;
     /// The last cell of a line, or the trap's own if the line is empty.
     Cell EndOf(std::span<const Cell> line) const { return line.empty() ? trapGridPosition : line.back(); }

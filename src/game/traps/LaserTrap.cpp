@@ -19,6 +19,14 @@ void LaserTrap::Describe(engine::Schema<LaserTrap>& schema) {
     schema.Setting("yOffset", &LaserTrap::yOffset);
 }
 
+// A crate changes its cell during the push's animation, when the action is already over.
+void LaserTrap::OnAfterFrame() {
+    if (AreaType() == TrapSystem::TrapAreaType::Directional &&
+        MeasureLine(TrapLengthInTiles(), ChecksForBlockers()) != std::ssize(Extent())) {
+        UpdateTrapArea();
+    }
+}
+
 void LaserTrap::InitializeRenderer() {
     auto& line = Object().GetOrAdd<engine::LineRenderer>();
     line.points.assign(2, Object().Position());

@@ -14,6 +14,7 @@ public:
     static void Describe(engine::Schema<LaserTrap>& schema);
 
 private:
+    void OnAfterFrame() override;
     void InitializeRenderer() override;
     void OnRendererInitialize() override;
     void OnTrapAreaUpdated(engine::Cell startPos, engine::Cell endPos) override;

@@ -4,13 +4,16 @@
 #include "game/crew/GridEnemy.h"
 #include "game/traps/LaserTrap.h"
 #include "game/turns/EntityStatus.h"
+#include "game/ui/UIEventBus.h"
 #include "game/vision/GridLightSource.h"
 
 namespace game {
 namespace {
 
-using engine::Control;
-using testing::ElementsAre;
+void Use(TestLevel& level) {
+    level.First<UIEventBus>().TriggerInputReceived(UIInputType::Confirm);
+    level.Settle();
+}
 
 class Ambush : public testing::Test {
 protected:
@@ -19,12 +22,7 @@ protected:
         level.Settle();
     }
 
-    static GridEnemy& Crew() { return TestWorld::First<GridEnemy>(); }
-
-    void Use() {
-        level.hands.Tap(Control::E);
-        level.Settle();
-    }
+    static GridEnemy& Crew() { return TestWorld::Named<GridEnemy>("Crew"); }
 
     TestLevel level{"."};
 };
@@ -38,27 +36,27 @@ TEST_F(Ambush, CrewWalkAroundABeamThatTheySeeLit) {
 }
 
 TEST_F(Ambush, InTheDarkOneWalksInAndIsKilledAndDraggedAway) {
-    Use();
+    Use(level);
     ASSERT_FALSE(level.First<GridLightSource>().IsClosed());
     level.Walk("....");
     ASSERT_TRUE(Crew().IsKillable());
     EXPECT_EQ(Crew().LocalCoord(), (Cell{4, 2}));
 
-    level.Walk("U");
-    Use();
+    level.Walk("RRU");
+    Use(level);
     level.Wait(2.0f);
     ASSERT_TRUE(Crew().IsDead());
 
-    Use();
+    Use(level);
     ASSERT_NE(level.Player().GetGrabbedObject(), nullptr);
-    level.Walk("LL");
-    EXPECT_EQ(level.Player().LocalCoord(), (Cell{2, 1}));
+    level.Walk("LUU");
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{3, 3}));
+    EXPECT_EQ(Crew().LocalCoord(), level.Player().GetGrabbedObject()->GetGridPosition());
     EXPECT_FALSE(level.Map().IsOccupied({4, 2}));
 }
 
 TEST(Body, StaysWhereItLiesWhenATrapComesOn) {
-    TestLevel level{{"x.E...", "......", "@....."},
-                    {.legend = R"("x": {"LaserTrap": {"requiresActivation": true}})"}};
+    TestLevel level{{"x.E...", "......", "@....."}, {.legend = R"("x": {"LaserTrap": {"requiresActivation": true}})"}};
     auto& crew = level.First<GridEnemy>();
     crew.GetEntityStatus()->Die();
     level.Wait(2.0f);
@@ -78,22 +76,24 @@ TEST(Gas, LeavesStunnedCrewAloneUntilTheyRecover) {
     EXPECT_EQ(level.Logged("Attempting to push"), 1);
 }
 
-TEST(Laser, ACratePushedIntoTheBeamCutsIt) {
-    TestLevel level{">.....", //
-                    "...c..", //
-                    "...@.."};
-    level.Walk("U");
-    EXPECT_THAT(level.First<LaserTrap>().Extent(), ElementsAre(Cell{1, 2}, Cell{2, 2}));
-    EXPECT_FALSE(level.Map().GetNode(4, 2).IsTrap());
+TEST(Trap, ACratePushedInCutsBeamAndGasAtOnce) {
+    for (const char* line : {">.....", "g....."}) {
+        TestLevel level{line,     //
+                        "..c...", //
+                        "..@..."};
+        level.Walk("U");
+        EXPECT_EQ(level.First<TrapSystem::GridTrapBase>().CurrentEndPosition(), (Cell{1, 2})) << line;
+        EXPECT_FALSE(level.Map().GetNode(4, 2).IsTrap());
+    }
 }
 
 TEST(Laser, ASwitchCanCutItsPowerAndItsBeam) {
-    TestLevel level{{">..", "x@."}, {.legend = R"("x": {"template": "ElectricSwitch", "InteractableEvents": {"onInteract": [
+    TestLevel level{{">..", "x@."},
+                    {.legend = R"("x": {"template": "ElectricSwitch", "InteractableEvents": {"onInteract": [
         {"target": "Laser", "action": "Deactivate"},
         {"target": "Laser", "component": "LineRenderer", "action": "SetEnabled", "argument": false}]}})"}};
     level.Frames();
-    level.hands.Tap(Control::E);
-    level.Settle();
+    Use(level);
     level.Walk("U");
     EXPECT_FALSE(level.Player().IsStunned());
     EXPECT_FALSE(level.First<engine::LineRenderer>().IsEnabled());

@@ -82,8 +82,8 @@ TEST(Overlays, SayWhatTheyLack) {
          {std::tuple{"", "", "LevelMap is not assigned."},
           std::tuple{R"("levelMap": ".")", "", "Assign at least LightRenderer or ThreatRenderer."},
           std::tuple{R"("levelMap": ".", "lightRenderer": ".")", R"("gridHeight": 0)", "Invalid grid size: 10x0"}}) {
-        TestWorld world{
-            fmt::format(R"({{"LevelMap": {{{}}}, "MeshRenderer": {{}}, "TileOverlaySystem": {{{}}}}})", grid, settings)};
+        TestWorld world{fmt::format(R"({{"LevelMap": {{{}}}, "MeshRenderer": {{}}, "TileOverlaySystem": {{{}}}}})",
+                                    grid, settings)};
         world.Frames();
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(error)));
     }
