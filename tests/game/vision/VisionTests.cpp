@@ -140,7 +140,7 @@ TEST(Fog, TextureHoldsSightAndLightAndRestsWhenIdle) {
 }
 
 TEST(Fog, FollowsALevelOfAnotherSize) {
-    TestLevel level{{"@.L.>..p", "........"}, {.legend = Prop}};
+    TestLevel level{{"@.L.>..p", "..g....E"}, {.legend = Prop, .objects = R"("Overlays")"}};
     for (const Cell size : {Cell{20, 30}, Cell{2, 1}}) {
         level.Map().SetGridDimensions(1.0f, size.x, size.y);
         level.Walk(".");
