@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Schema.h"
+#include "game/crew/GridEnemy.h"
+#include "game/interaction/ButtonInteractable.h"
 #include "game/player/GridCharacterController.h"
 
 namespace game {
@@ -57,6 +59,23 @@ void GameMusicStateManager::SetState(GameMusicState newState) {
 void GameMusicStateManager::SetUIBlocking(bool blocking) {
     isUIBlocking = blocking;
     Log.Info(Tint::Plain, "UI blocking: {}", blocking);
+}
+
+void GameMusicStateManager::RegisterPursuer(GridEnemy& enemy) {
+    if (std::find(pursuingEnemies.begin(), pursuingEnemies.end(), &enemy) != pursuingEnemies.end()) {
+        return;
+    }
+    pursuingEnemies.emplace_back(&enemy);
+    OnPreyDetected();
+    Log.Info(Tint::Plain, "Enemy {} started pursuing (Total pursuers: {})", enemy.Object().Name(), ActivePursuers());
+}
+
+void GameMusicStateManager::UnregisterPursuer(GridEnemy& enemy) {
+    if (std::erase(pursuingEnemies, &enemy) > 0) {
+        Log.Info(Tint::Plain, "Enemy {} stopped pursuing (Total pursuers: {})", enemy.Object().Name(),
+                 ActivePursuers());
+        OnPreyLost();
+    }
 }
 
 void GameMusicStateManager::OnPreyDetected() {
@@ -121,9 +140,13 @@ void GameMusicStateManager::OnStart() {
     if (const auto* player = GridCharacterController::Instance(); player && !listenerTransform) {
         listenerTransform = &player->Object();
     }
+    GridEnemy::OnPlayerDetected.Add(this, &GameMusicStateManager::RegisterPursuer);
+    GridEnemy::OnPlayerLost.Add(this, &GameMusicStateManager::UnregisterPursuer);
+    ButtonInteractable::OnEnemyKilled.Add(this, &GameMusicStateManager::HandleEnemyKilled);
 }
 
 void GameMusicStateManager::OnFrame() {
+    ForgetDestroyedPursuers();
     if (!isInitialized || isUIBlocking) {
         return;
     }
@@ -133,6 +156,18 @@ void GameMusicStateManager::OnFrame() {
     }
     if (currentState == GameMusicState::FindPrey && !pursuingEnemies.empty()) {
         SetState(GameMusicState::AfterKill);
+    }
+}
+
+void GameMusicStateManager::HandleEnemyKilled() {
+    OnKillPerformed(1.0f);
+    Log.Info(Tint::Plain, "Enemy killed! State: {}, Intensity: {:.2f}", NameOf(currentState), currentKillIntensity);
+}
+
+// One that dies says that it has lost the player; one that is destroyed says nothing.
+void GameMusicStateManager::ForgetDestroyedPursuers() {
+    if (std::erase_if(pursuingEnemies, [](const auto& enemy) { return !enemy; }) > 0) {
+        OnPreyLost();
     }
 }
 

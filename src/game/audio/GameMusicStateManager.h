@@ -42,6 +42,8 @@ public:
     /// Holds the decay and the check for pursuers; everything that is told to the music still acts.
     void SetUIBlocking(bool blocking);
 
+    void RegisterPursuer(GridEnemy& enemy);
+    void UnregisterPursuer(GridEnemy& enemy);
     void OnPreyDetected();
     /// With no pursuer left, the music calms down after a delay.
     void OnPreyLost();
@@ -59,6 +61,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void HandleEnemyKilled();
+    void ForgetDestroyedPursuers();
     void FollowListener() const;
     void DecayIntensity(float seconds);
 
