@@ -19,7 +19,10 @@ namespace engine {
 Widgets::Widgets() {
     Input& input = Input::Get();
     input.OnPointer.Add(this, &Widgets::FollowPointer);
-    input.OnControlsChanged.Add(this, &Widgets::FollowShortcuts);
+    input.OnControlsChanged.Add(this, [this] {
+        menuBeforeKey = TopMenu();
+        FollowShortcuts();
+    });
     input.OnNavigate.Add(this, [this](Cell step) {
         if (Menu* menu = SteerMenu()) {
             menu->Navigate({step.x, step.y});
@@ -138,7 +141,7 @@ Menu* Widgets::TopMenu() {
 
 Menu* Widgets::SteerMenu() {
     steeredByKeys = true;
-    return TopMenu();
+    return menuBeforeKey == TopMenu() ? menuBeforeKey.Get() : nullptr;
 }
 
 void Widgets::FollowPointer(const PointerEvent& event) {

@@ -43,7 +43,7 @@ public:
 private:
     void List(Rectangle& rectangle, std::vector<Rectangle*>& onTop);
     Menu* TopMenu();
-    /// The topmost menu, which from now on shows its focus.
+    /// The topmost menu, unless the very key that is being played has brought it up.
     Menu* SteerMenu();
     void FollowPointer(const PointerEvent& event);
     void FollowShortcuts();
@@ -61,6 +61,7 @@ private:
     bool layoutIsStale = true;
 
     std::optional<glm::vec2> mouse;
+    Ref<Menu> menuBeforeKey;
     Ref<Widget> pressed;
     Ref<Widget> highlighted;
     bool steeredByKeys = true;

@@ -142,6 +142,16 @@ TEST_F(WidgetTest, OutsideMenusOnlyShortcutsWorkAndOnlyWhileUncovered) {
     EXPECT_THAT(clicks, ElementsAre("Open", "Shut", "Open"));
 }
 
+TEST_F(WidgetTest, TheKeyThatBringsUpAMenuDoesNotWorkItToo) {
+    Show(R"({"name": "Open", "Shortcut": {"keys": ["<Gamepad>/buttonSouth"]},
+             "Button": {"onClick": [{"target": "Choice", "action": "SetActive", "argument": true}]}},
+            {"name": "Choice", "active": false, "Menu": {}, "Button": {}})");
+    Tap({Control::PadSouth});
+    EXPECT_THAT(clicks, ElementsAre("Open"));
+    Tap({Control::PadSouth});
+    EXPECT_THAT(clicks, ElementsAre("Open", "Choice"));
+}
+
 TEST_F(WidgetTest, AControlShowsThatItIsHoveredPressedOrDisabled) {
     Show(
         R"({"FadingGroup": {"alpha": 0.5}, "children": [{"name": "B", "Button": {}, "Image": {"color": [0.5, 0, 0]}}]})");

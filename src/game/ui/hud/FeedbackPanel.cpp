@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ void FeedbackPanel::Describe(engine::Schema<FeedbackPanel>& schema) {
     schema.Setting("fadeOutDuration", &FeedbackPanel::fadeOutDuration);
     schema.Setting("useMessageQueue", &FeedbackPanel::useMessageQueue);
     schema.Setting("maxQueueSize", &FeedbackPanel::maxQueueSize);
+    schema.Setting("followsPrompt", &FeedbackPanel::followsPrompt);
     schema.Setting("infoColor", &FeedbackPanel::infoColor);
     schema.Setting("successColor", &FeedbackPanel::successColor);
     schema.Setting("warningColor", &FeedbackPanel::warningColor);
@@ -42,6 +44,18 @@ void FeedbackPanel::OnDisable() {
 
 void FeedbackPanel::SubscribeToEvents() {
     eventBus->OnFeedbackRequested.Add(this, &FeedbackPanel::ShowMessage);
+}
+
+void FeedbackPanel::UpdateContext(const UIContext& context) {
+    constexpr float PromptSeconds = 2.0f;
+    if (!followsPrompt || context.currentState != UIStateType::Interaction || !messageText) {
+        return;
+    }
+    const std::string previous = std::exchange(lastPrompt, context.primaryText);
+    const bool showsOtherNews = messageText->IsActiveAndEnabled() && messageText->Text() != previous;
+    if (lastPrompt != previous && !lastPrompt.empty() && !showsOtherNews) {
+        ShowMessage({lastPrompt, PromptSeconds});
+    }
 }
 
 void FeedbackPanel::ShowMessage(const FeedbackMessage& message) {

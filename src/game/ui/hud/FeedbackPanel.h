@@ -18,6 +18,7 @@ class FeedbackPanel : public UIPanel {
 public:
     static void Describe(engine::Schema<FeedbackPanel>& schema);
 
+    void UpdateContext(const UIContext& context) override;
     bool ShouldShowForState(UIStateType /*state*/) const override { return false; }
 
 private:
@@ -37,6 +38,8 @@ private:
     /// When off, a new message replaces the one on show.
     bool useMessageQueue = true;
     int maxQueueSize = 10;
+    /// Also announces an offered interaction that takes the place of another, for which the game asks no toast.
+    bool followsPrompt = false;
     engine::Color infoColor{1.0f};
     engine::Color successColor{0.0f, 1.0f, 0.0f, 1.0f};
     engine::Color warningColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
@@ -45,6 +48,7 @@ private:
     std::queue<FeedbackMessage> messageQueue;
     engine::RoutineId currentMessageRoutine{};
     bool isDisplayingMessage = false;
+    std::string lastPrompt;
 };
 
 } // namespace game

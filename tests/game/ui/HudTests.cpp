@@ -1,0 +1,252 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/SceneDirector.h"
+#include "engine/storage/Screen.h"
+#include "engine/widgets/FadingGroup.h"
+#include "engine/widgets/Label.h"
+#include "game/TestLevel.h"
+#include "game/audio/AudioManager.h"
+#include "game/turns/GameStateManager.h"
+#include "game/turns/PlayerStatus.h"
+#include "game/ui/Pointing.h"
+#include "game/ui/UIEventBus.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+using engine::Control;
+using engine::Label;
+using engine::SceneDirector;
+using StatusSystem::PlayerStatus;
+
+struct HudLevel : TestLevel {
+    HudLevel(Rows rows = {"#####", "#...#", "#.@.#", "#...#", "#####"})
+        : TestLevel(rows, {.objects = R"("CameraRig", "GameAudio", "Hud")"}) {
+        Frames();
+    }
+    void Tap(std::initializer_list<Control> keys) {
+        for (const Control key : keys) {
+            hands.Tap(key);
+        }
+    }
+};
+
+UIStateType State() {
+    return UIManager::Instance()->CurrentStateType();
+}
+
+bool IsShown(std::string_view name) {
+    return TestWorld::Named(name).IsActiveInHierarchy();
+}
+
+TEST(Hud, EachArrowPointsTheWayThatItMovesTheMonsterOnScreen) {
+    HudLevel level;
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (const char* name : {"MoveUpButton", "MoveRightButton", "MoveDownButton", "MoveLeftButton"}) {
+        const glm::vec3 before = level.Player().Object().Position();
+        ClickOn(level, {name});
+        level.Settle();
+        const glm::vec2 moved = camera.WorldToScreen(level.Player().Object().Position()) - camera.WorldToScreen(before);
+        const auto& icon = *level.Named(name).FindChild("Icon")->Get<engine::Rectangle>();
+        EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(icon.ToScreen({0, 1}) - icon.ToScreen({}))), 0.99f)
+            << name;
+    }
+    EXPECT_EQ(level.Named<Label>("ActionCount").Text(), "Actions: 4");
+}
+
+TEST(Hud, ButtonsKeysAndThePadSendTheSameInputs) {
+    using enum UIInputType;
+    HudLevel level;
+    std::vector<UIInputType> sent;
+    UIEventBus::Instance()->OnInputReceived.Add(&level, [&](UIInputType input) { sent.push_back(input); });
+    const auto expected = testing::ElementsAre(Confirm, Cancel, NavigateUp, NavigateDown);
+
+    ClickOn(level, {"ConfirmButton", "CancelButton", "WaitButton", "PreviousButton", "NextButton", "MoveUpButton"});
+    EXPECT_THAT(std::exchange(sent, {}), expected);
+    level.Tap({Control::E, Control::Escape, Control::Space, Control::Q, Control::R});
+    EXPECT_THAT(std::exchange(sent, {}), expected);
+    level.Tap({Control::PadSouth, Control::PadEast, Control::PadWest, Control::LeftShoulder, Control::RightShoulder});
+    EXPECT_THAT(sent, expected);
+    EXPECT_EQ(level.ActionCount(), 4);
+}
+
+TEST(Hud, AMoveButtonCancelsASelectionBeforeItMoves) {
+    HudLevel level{"#####", "#.@u#", "#...#", "#####"};
+    ClickOn(level, {"ConfirmButton"});
+    level.Settle();
+    ClickOn(level, {"ConfirmButton"});
+    ASSERT_EQ(State(), UIStateType::TargetSelection);
+    ClickOn(level, {"MoveLeftButton"});
+    EXPECT_NE(State(), UIStateType::TargetSelection);
+    EXPECT_EQ(level.Player().LocalCoord(), Cell(1, 2));
+}
+
+TEST(PauseMenu, HoldsTheWorldStillWhileItsSlicesMove) {
+    HudLevel level;
+    level.Tap({Control::Right});
+    ClickOn(level, {"PauseButton"});
+    const glm::vec3 midStep = level.Player().Object().Position();
+    level.Tap({Control::Up});
+    level.Wait(1.0f);
+    EXPECT_THAT(level.Player().Object().Position(), IsNear(midStep));
+    EXPECT_GT(level.Named("ResumeButton").LocalScale().x, 1.02f);
+
+    level.Tap({Control::PadSouth, Control::Up});
+    EXPECT_EQ(State(), UIStateType::Normal);
+    EXPECT_EQ(level.Player().LocalCoord(), Cell(3, 3));
+}
+
+TEST(PauseMenu, SetsVolumesByDragButtonAndKeyAndTheyOutlastTheScene) {
+    HudLevel level;
+    ClickOn(level, {"PauseButton", "SettingsButton", "MasterDown", "MasterDown", "MasterUp"});
+    const glm::vec2 music = MiddleOf("MusicVolume");
+    level.hands.Swipe(music, music - glm::vec2{0, 300});
+    level.Tap({Control::Right, Control::Q, Control::LeftShoulder, Control::Escape});
+
+    SceneDirector::Get().RequestReload();
+    level.Frames();
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->MasterVolume(), 0.9f);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->SFXVolume(), 0.8f);
+}
+
+TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
+    HudLevel level;
+    const auto actionsOfAKeyAndASwipe = [&] {
+        const int start = level.ActionCount();
+        level.Tap({Control::Left});
+        const int afterKey = level.ActionCount();
+        level.hands.Swipe({600, 400}, {750, 280});
+        level.Settle();
+        return std::pair{afterKey - start, level.ActionCount() - afterKey};
+    };
+    EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(1, 0));
+    ClickOn(level, {"PauseButton", "SettingsButton", "SwipesButton"});
+    level.Tap({Control::Escape});
+    EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(0, 1));
+    level.Tap({Control::P, Control::Right, Control::Enter, Control::Down, Control::Q, Control::P, Control::P});
+    EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(1, 0));
+}
+
+TEST(Toasts, TheShippedOneNamesWhatIsOnOfferNow) {
+    HudLevel level{"######", "#..ub#", "#.@..#", "######"};
+    level.Walk("R");
+    EXPECT_EQ(level.Named<Label>("Toast").Text(), "Pick up Bucket");
+    level.Walk("R");
+    EXPECT_EQ(level.Named<Label>("Toast").Text(), "Grab Barrel");
+    level.Walk("LL");
+    EXPECT_FALSE(IsShown("Toast"));
+}
+
+TEST(Toasts, QueueUpOnGameTimeAndDropWhatDoesNotFit) {
+    TestLevel level{{"@"}, {.objects = R"({"FeedbackPanel": {"panelRoot": "Toast", "messageText": "Toast", "maxQueueSize": 1},
+                                           "children": [{"name": "Toast", "Label": {}}]})"}};
+    const auto& label = level.Named<Label>("Toast");
+    level.Frames();
+    for (const char* text : {"first", "second", "third"}) {
+        UIEventBus::Instance()->TriggerFeedbackRequested({text, 1.0f, FeedbackMessageType::Success});
+    }
+    EXPECT_EQ(level.Logged("Message queue is full (1). Message dropped: third"), 1);
+    EXPECT_EQ(label.GetColor(), engine::Color(0, 1, 0, 1));
+    level.Frames(5);
+    EXPECT_NEAR(level.Named<engine::FadingGroup>("Toast").Alpha(), 0.5f, 0.01f);
+
+    UIManager::Instance()->ChangeState(UIStateType::Paused);
+    level.Wait(5.0f);
+    UIManager::Instance()->ChangeState(UIStateType::Normal);
+    level.Wait(1.3f);
+    EXPECT_EQ(label.Text(), "first");
+    level.Wait(0.3f);
+    EXPECT_EQ(label.Text(), "second");
+    EXPECT_TRUE(IsShown("Toast"));
+    level.Wait(1.6f);
+    EXPECT_FALSE(IsShown("Toast"));
+}
+
+TEST(Stun, ShowsOnTheHudAndOverTheMonsterAndJumpsAsItRunsDown) {
+    HudLevel level;
+    const auto marks = [&] {
+        return std::ranges::count_if(level.Named("StunIndicator").GetAllInChildren<engine::SpriteRenderer>(),
+                                     &engine::Component::IsEnabled);
+    };
+    const auto scale = [&] { return level.Named("StunIndicator").LocalScale().x; };
+    PlayerStatus::Instance()->Stun(5);
+    level.Frames(3);
+    EXPECT_EQ(level.Named<Label>("StatusIcon").Text(), "5");
+    EXPECT_EQ(marks(), 1 + 3);
+    EXPECT_EQ(scale(), 1.0f);
+
+    level.Tap({Control::Up, Control::P});
+    EXPECT_GT(scale(), 1.1f);
+    EXPECT_FALSE(IsShown("Stunned"));
+    level.Wait(0.2f);
+    EXPECT_EQ(scale(), 1.0f);
+    level.Tap({Control::P, Control::Up, Control::Up});
+    EXPECT_TRUE(IsShown("Stunned"));
+    EXPECT_EQ(marks(), 1 + 2);
+    level.Tap({Control::Up, Control::Up});
+    EXPECT_FALSE(IsShown("Stunned"));
+    EXPECT_EQ(marks(), 0);
+}
+
+TEST(EndScreens, OnlyTheDeclaredOneShowsAndItsButtonsLeadOn) {
+    HudLevel level;
+    const auto shownTitle = [](std::string_view screen) {
+        const auto* title = TestWorld::Named(screen).GetInChildren<Label>();
+        return title ? title->Text() : "";
+    };
+    PlayerStatus::Instance()->Die();
+    EXPECT_EQ(shownTitle("LoseScreen"), "MISSION FAILED");
+    EXPECT_EQ(shownTitle("WinScreen"), "");
+    level.hands.Touch(MiddleOf("RestartButton"));
+    EXPECT_EQ(State(), UIStateType::Normal);
+    EXPECT_FALSE(level.Player().IsDead());
+
+    GameState::GameStateManager::OnPlayerWin.Raise();
+    level.Tap({Control::P, Control::Escape});
+    EXPECT_EQ(shownTitle("WinScreen"), "VICTORY!");
+    EXPECT_EQ(shownTitle("LoseScreen"), "");
+    level.Tap({Control::Right, Control::Enter});
+    EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
+    ClickOn(level, {"ExitButton"});
+    EXPECT_TRUE(SceneDirector::Get().IsQuitting());
+}
+
+void ExpectControlsFitAFinger() {
+    std::vector<std::pair<const engine::SceneObject*, glm::vec4>> seen;
+    for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
+        const engine::Rectangle& area = widget->GetRectangle();
+        const glm::vec2 min = area.ToScreen(-area.Size() / 2.0f);
+        const glm::vec2 max = area.ToScreen(area.Size() / 2.0f);
+        const glm::vec2 spare = glm::min(min, engine::Screen::Get().Size() - max);
+        SCOPED_TRACE(widget->Object().Name());
+        EXPECT_GE(std::min(max.x - min.x, max.y - min.y), 44.0f);
+        EXPECT_GE(std::min(spare.x, spare.y), 0.0f);
+        for (const auto& [other, box] : seen) {
+            const bool apart = min.x >= box.z || min.y >= box.w || max.x <= box.x || max.y <= box.y;
+            EXPECT_TRUE(apart || widget->Object().Parent() == other) << "overlaps " << other->Name();
+        }
+        seen.emplace_back(&widget->Object(), glm::vec4{min, max});
+    }
+}
+
+TEST(Interface, OnEveryScreenEveryControlFitsAFingerAndTheWindow) {
+    for (const engine::Resolution size : {engine::Resolution{1280, 720}, {1920, 1080}, {844, 390}, {390, 844}}) {
+        SCOPED_TRACE(size.width);
+        HudLevel level;
+        engine::Screen::Get().ReportSize(size);
+        const auto visit = [&](std::initializer_list<std::string_view> buttons) {
+            for (const std::string_view button : buttons) {
+                ExpectControlsFitAFinger();
+                level.hands.Touch(MiddleOf(button));
+            }
+        };
+        visit({"PauseButton", "SettingsButton", "BackButton", "ResumeButton"});
+        PlayerStatus::Instance()->Die();
+        visit({"MainMenuButton", "OptionsButton", "GraphicsTab", "ControlsTab", "BackButton"});
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,131 @@
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/SceneDirector.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Screen.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/FadingGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/TestLevel.h"
+#include "game/audio/AudioManager.h"
+#include "game/ui/Pointing.h"
+#include "game/ui/menu/MainMenuManager.h"
+
+namespace game {
+namespace {
+
+using engine::Preferences;
+using engine::SceneDirector;
+using engine::Screen;
+using testing::ElementsAre;
+
+struct MainMenu : testing::Test {
+    /// As at the start of the program, but for the stored preferences.
+    void Open() {
+        Screen::Get().settings = {};
+        Screen::Get().SetQualityLevel(2);
+        SceneDirector::Get().Load("MainMenu");
+        world.Frames();
+    }
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const char* name : {"MasterText", "MusicText", "FrameRateText", "SensitivityText", "QualityDropdown"}) {
+            texts.push_back(TestWorld::Named<engine::Label>(name).Text());
+        }
+        return texts;
+    }
+    void DragBy(std::string_view name, float pixels) {
+        world.hands.Drag(MiddleOf(name), MiddleOf(name) + glm::vec2{pixels, 0});
+    }
+
+    TestWorld world;
+};
+
+TEST_F(MainMenu, EveryOptionTakesEffectAndIsThereAtTheNextStart) {
+    Open();
+    ClickOn(world, {"OptionsButton", "MasterSlider"});
+    DragBy("MusicSlider", -300);
+    ClickOn(world, {"GraphicsTab", "QualityDropdown", "Low", "FullscreenToggle", "VSyncToggle"});
+    DragBy("FrameRateSlider", 300);
+    ClickOn(world, {"ControlsTab"});
+    DragBy("SensitivitySlider", 300);
+
+    for (int start = 0; start < 3; ++start, Open()) {
+        EXPECT_THAT(Texts(), ElementsAre("50%", "0%", "Unlimited", "2.0x", "Low")) << start;
+        EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 0.5f);
+        EXPECT_EQ(AudioManager::Instance()->MusicVolume(), 0.0f);
+        EXPECT_EQ(Screen::Get().QualityLevel(), 0);
+        EXPECT_EQ(Screen::Get().settings.frameCap, -1);
+        EXPECT_FALSE(Screen::Get().settings.fullScreen || Screen::Get().settings.verticalSync);
+    }
+}
+
+TEST_F(MainMenu, StoredValuesOutOfRangeCountAsAbsent) {
+    for (const float bad : {-2.0f, 5000.5f}) {
+        for (const char* key : {"MasterVolume", "MusicVolume", "QualityIndex", "ResolutionIndex", "VSync", "Fullscreen",
+                                "TargetFps", "SwipeSensitivity"}) {
+            Preferences::Get().SetFloat(key, bad);
+        }
+        Open();
+        EXPECT_THAT(Texts(), ElementsAre("100%", "80%", "60 FPS", "1.0x", "High"));
+        EXPECT_EQ(Screen::Get().settings.frameCap, 60);
+        EXPECT_TRUE(Screen::Get().settings.fullScreen && Screen::Get().settings.verticalSync);
+    }
+}
+
+TEST_F(MainMenu, HalvesRoundToTheEvenNeighbour) {
+    Open();
+    auto& menu = world.First<MainMenuManager>();
+    menu.SetMasterVolume(0.125f);
+    menu.SetMusicVolume(0.375f);
+    menu.SetTargetFps(60.5f);
+    EXPECT_THAT(Texts(), ElementsAre("12%", "38%", "60 FPS", "1.0x", "High"));
+}
+
+TEST_F(MainMenu, ListsEachResolutionOnceAndKeepsTheStoredOne) {
+    Screen::Get().ReportSupportedResolutions({{800, 600}, {1280, 720}, {1280, 720}, {1920, 1080}});
+    Preferences::Get().SetInt("ResolutionIndex", 2);
+    Open();
+    EXPECT_THAT(world.Named<engine::Dropdown>("ResolutionDropdown").Options(),
+                ElementsAre("800x600", "1280x720", "1920x1080"));
+    EXPECT_EQ(Screen::Get().settings.resolution.width, 1920);
+    EXPECT_EQ(Preferences::Get().GetInt("ResolutionIndex"), 2);
+}
+
+TEST_F(MainMenu, TheWavesShowAndSetTheMasterVolume) {
+    Preferences::Get().SetFloat("MasterVolume", 0.5f);
+    Open();
+    const auto colorOf = [&](const char* wave) { return world.Named<engine::Image>(wave).GetColor(); };
+    EXPECT_EQ(colorOf("Wave4"), colorOf("Wave1"));
+    EXPECT_NE(colorOf("Wave5"), colorOf("Wave1"));
+
+    const glm::vec2 speaker = world.Named<engine::Rectangle>("Speaker").ToScreen({});
+    world.hands.Click(speaker);
+    EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 0.0f);
+    EXPECT_EQ(world.Named<engine::Image>("Speaker").GetSprite()->name, "IconSpeakerOff");
+    world.hands.Swipe(speaker, speaker + glm::vec2{50, 0});
+    EXPECT_NEAR(Preferences::Get().GetFloat("MasterVolume"), 0.4f, 0.001f);
+}
+
+TEST(MenuDoor, OpensForAnApproachAndLoadsOnceTheScreenIsCovered) {
+    TestLevel level{{"......", "@....."}, {.objects = R"("Hud", {"template": "ExitDoor", "MenuDoorSceneLoader": {
+        "doorAnimator": ".", "fadeCanvas": "ScreenFade", "sceneName": "MainMenu",
+        "approachMin": [4, 1], "approachMax": [2, 0], "thresholdTiles": [[1, 0], [3, 0]]}})"}};
+    const auto isOpenAfter = [&](std::string_view steps) {
+        level.Walk(steps);
+        return level.Named<engine::Animator>("ExitDoor").GetBool("IsOpen");
+    };
+    EXPECT_FALSE(isOpenAfter("R"));
+    EXPECT_TRUE(isOpenAfter("R"));
+    EXPECT_FALSE(isOpenAfter("L"));
+    level.Walk("R");
+
+    level.Player().MoveInDirection(Direction::RIGHT);
+    EXPECT_TRUE(level.RunUntil([&] { return level.Named<engine::FadingGroup>("ScreenFade").Alpha() == 1.0f; }, 0.4f));
+    level.Frames();
+    EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
+}
+
+} // namespace
+} // namespace game
