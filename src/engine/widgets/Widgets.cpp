@@ -52,7 +52,8 @@ void Widgets::UpdateLayout() {
     topMenu = nullptr;
     std::vector<Rectangle*> onTop;
     Scene::Get().ForEach<Canvas>([&](Canvas& canvas) {
-        if (canvas.IsActiveAndEnabled()) {
+        const SceneObject* parent = canvas.Object().Parent();
+        if (canvas.IsActiveAndEnabled() && !(parent && parent->GetInParents<Canvas>())) {
             Rectangle& root = *canvases.emplace_back(&canvas.GetRectangle());
             root.Gather();
             root.LayOut({}, window / Canvas::Scale());

@@ -140,7 +140,8 @@ TEST(Toasts, TheShippedOneNamesWhatIsOnOfferNow) {
 }
 
 TEST(Toasts, QueueUpOnGameTimeAndDropWhatDoesNotFit) {
-    TestLevel level{{"@"}, {.objects = R"({"FeedbackPanel": {"panelRoot": "Toast", "messageText": "Toast", "maxQueueSize": 1},
+    TestLevel level{{"@"},
+                    {.objects = R"({"FeedbackPanel": {"panelRoot": "Toast", "messageText": "Toast", "maxQueueSize": 1},
                                            "children": [{"name": "Toast", "Label": {}}]})"}};
     const auto& label = level.Named<Label>("Toast");
     level.Frames();

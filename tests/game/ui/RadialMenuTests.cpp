@@ -38,9 +38,14 @@ struct RadialMenu : testing::Test {
 };
 
 TEST_F(RadialMenu, ASliceHoldsBothEndsOfItsArc) {
-    for (const auto& [angle, east, west] : {std::tuple{300.0f, true, false}, {-30.0f, true, false}, {720.0f, true, false},
-                                            {-1e-9f, true, false}, {90.0f, true, true}, {91.0f, false, true},
-                                            {225.0f, false, true}, {-134.0f, false, false}}) {
+    for (const auto& [angle, east, west] : {std::tuple{300.0f, true, false},
+                                            {-30.0f, true, false},
+                                            {720.0f, true, false},
+                                            {-1e-9f, true, false},
+                                            {90.0f, true, true},
+                                            {91.0f, false, true},
+                                            {225.0f, false, true},
+                                            {-134.0f, false, false}}) {
         EXPECT_EQ(world.Named<PieMenuSlice>("East").ContainsAngle(angle), east) << angle;
         EXPECT_EQ(world.Named<PieMenuSlice>("West").ContainsAngle(angle), west) << angle;
     }
