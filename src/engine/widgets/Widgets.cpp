@@ -19,10 +19,8 @@ namespace engine {
 Widgets::Widgets() {
     Input& input = Input::Get();
     input.OnPointer.Add(this, &Widgets::FollowPointer);
-    input.OnControlsChanged.Add(this, [this] {
-        menuBeforeKey = TopMenu();
-        FollowShortcuts();
-    });
+    input.OnControlsChanged.Add(this, &Widgets::NoteWhatListens);
+    input.OnControlsChanged.Add(this, &Widgets::FollowShortcuts);
     input.OnNavigate.Add(this, [this](Cell step) {
         if (Menu* menu = SteerMenu()) {
             menu->Navigate({step.x, step.y});
@@ -145,6 +143,16 @@ Menu* Widgets::SteerMenu() {
     return menuBeforeKey == TopMenu() ? menuBeforeKey.Get() : nullptr;
 }
 
+void Widgets::NoteWhatListens() {
+    const Input& input = Input::Get();
+    menuBeforeKey = TopMenu();
+    if (input.IsPressed(Control::TouchPress)) {
+        targetBeforePress = At(input.Value(Control::TouchPosition));
+    } else if (input.IsPressed(Control::MouseLeft)) {
+        targetBeforePress = At(input.Value(Control::MousePosition));
+    }
+}
+
 void Widgets::FollowPointer(const PointerEvent& event) {
     steeredByKeys = false;
     mouse = event.isTouch ? std::nullopt : std::optional{event.position};
@@ -157,9 +165,9 @@ void Widgets::FollowPointer(const PointerEvent& event) {
     }
 
     if (event.kind == PointerEvent::Kind::Pressed) {
-        pressed = target;
-        if (target) {
-            target->OnPress(event.position);
+        pressed = targetBeforePress == target ? target : nullptr;
+        if (pressed) {
+            pressed->OnPress(event.position);
         }
     } else if (event.kind == PointerEvent::Kind::Moved) {
         if (pressed && pressed->IsActiveAndEnabled() && pressed->Role() == PointerRole::Clickable) {

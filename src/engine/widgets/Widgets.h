@@ -45,6 +45,7 @@ private:
     Menu* TopMenu();
     /// The topmost menu, unless the very key that is being played has brought it up.
     Menu* SteerMenu();
+    void NoteWhatListens();
     void FollowPointer(const PointerEvent& event);
     void FollowShortcuts();
 
@@ -61,7 +62,9 @@ private:
     bool layoutIsStale = true;
 
     std::optional<glm::vec2> mouse;
+    // The game hears a press first, and may answer it with new widgets, which must not get that same press.
     Ref<Menu> menuBeforeKey;
+    Ref<Widget> targetBeforePress;
     Ref<Widget> pressed;
     Ref<Widget> highlighted;
     bool steeredByKeys = true;

@@ -111,6 +111,16 @@ TEST(PauseMenu, SetsVolumesByDragButtonAndKeyAndTheyOutlastTheScene) {
     EXPECT_FLOAT_EQ(AudioManager::Instance()->SFXVolume(), 0.8f);
 }
 
+TEST(PauseMenu, TheClickThatOpensARingWorksNothingInIt) {
+    HudLevel level;
+    ClickOn(level, {"PauseButton", "SettingsButton"});
+    const glm::vec2 spot = MiddleOf("EffectsDown");
+    ClickOn(level, {"BackButton"});
+    level.hands.Click(spot);
+    EXPECT_TRUE(IsShown("SettingsRing"));
+    EXPECT_EQ(AudioManager::Instance()->SFXVolume(), 1.0f);
+}
+
 TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
     HudLevel level;
     const auto actionsOfAKeyAndASwipe = [&] {
