@@ -53,10 +53,8 @@ void GridEnemy::OnCreate() {
         const auto own = myDestinationsParentObject->GetAllInChildren<GridTogglableEntity>();
         myDestinations.assign(own.begin(), own.end());
     }
-    // Before any trap can subscribe, so that a push finds the cells as they are.
-    OnActionTaken.Add(this, &GridEnemy::RestoreLeftCell);
     OnActionTaken.Add(this, &GridEnemy::KeepKillSwitchOnCell);
-    // Likewise, whoever hears of the death finds the body there.
+    // Ahead of all other listeners, so that whoever hears of the death finds the body there.
     if (StatusSystem::EntityStatus* status = GetEntityStatus()) {
         status->OnDeath.Add(this, &GridEnemy::Die);
         status->OnUnstun.Add(this, &GridEnemy::Unstun);

@@ -131,8 +131,7 @@ private:
     void ReleaseReservation();
     void SetWalking(bool walking) const;
     bool HasFixture(Cell cell) const;
-    const MoveableGridEntityBase* OtherCharacterAt(Cell cell) const;
-    void RestoreLeftCell();
+    bool LeavesSomethingBehind() const override;
 
     // GridEnemyVision.cpp
     void AddVisionLine(Cell start, int firstDistance);
@@ -182,7 +181,7 @@ private:
     std::size_t currentDestinationIndex = 0;
     /// It stands in a lamp, a switch or the like, which keeps the cell when it leaves.
     bool coversFixture = false;
-    std::optional<Cell> cellToRestore;
+    bool leavesFixture = false;
 
     int totalVisionDistance = 3;
     int darkVisionDistance = 1;

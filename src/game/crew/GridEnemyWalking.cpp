@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/scene/Scene.h"
 #include "game/animation/AnimationController.h"
 #include "game/crew/EnemyBlackboard.h"
 #include "game/crew/GridEnemy.h"
@@ -76,17 +75,12 @@ void GridEnemy::MoveTo(Cell targetCoord) {
     if (IsDead() || !CurrentMap()) {
         return;
     }
-    const bool leavesFixture = std::exchange(coversFixture, HasFixture(targetCoord));
-    if (leavesFixture || CurrentMap()->GetNode(LocalCoord()).MovableEntity() || OtherCharacterAt(LocalCoord())) {
-        cellToRestore = LocalCoord();
-    }
+    leavesFixture = std::exchange(coversFixture, HasFixture(targetCoord));
     ReactiveGridEntity::MoveTo(targetCoord);
 }
 
-void GridEnemy::RestoreLeftCell() {
-    if (const std::optional<Cell> cell = std::exchange(cellToRestore, std::nullopt)) {
-        CurrentMap()->SetOccupied(*cell, true);
-    }
+bool GridEnemy::LeavesSomethingBehind() const {
+    return leavesFixture || ReactiveGridEntity::LeavesSomethingBehind();
 }
 
 bool GridEnemy::HasFixture(Cell cell) const {
@@ -94,19 +88,9 @@ bool GridEnemy::HasFixture(Cell cell) const {
     if (!node.Occupied() || node.MovableEntity() || node.Door()) {
         return false;
     }
-    const MoveableGridEntityBase* character = cell == LocalCoord() ? this : OtherCharacterAt(cell);
+    const MoveableGridEntityBase* character = LivingOn(cell);
     const auto* ally = dynamic_cast<const GridEnemy*>(character);
     return ally ? ally->coversFixture : !character;
-}
-
-const MoveableGridEntityBase* GridEnemy::OtherCharacterAt(Cell cell) const {
-    const MoveableGridEntityBase* found = nullptr;
-    engine::Scene::Get().ForEach<MoveableGridEntityBase>([&](const MoveableGridEntityBase& character) {
-        if (character.LocalCoord() == cell && &character != this && !character.IsDead()) {
-            found = &character;
-        }
-    });
-    return found;
 }
 
 } // namespace game

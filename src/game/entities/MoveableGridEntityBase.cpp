@@ -1,7 +1,7 @@
 #include "game/entities/MoveableGridEntityBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "game/grid/LevelMap.h"
 #include "game/turns/EntityStatus.h"
 
@@ -53,12 +53,25 @@ void MoveableGridEntityBase::MoveTo(Cell targetCoord) {
     if (grabbedObject) {
         grabbedObject->OnGrabberMove(targetCoord, LocalCoord());
     }
-    // It may have shared the cell with a crate or a body, which stays in the way.
-    map->SetOccupied(LocalCoord(), map->GetNode(LocalCoord()).MovableEntity());
+    map->SetOccupied(LocalCoord(), LeavesSomethingBehind());
     mover->SetDestination(map->GridToWorld(targetCoord));
     SetLocalCoord(targetCoord);
     map->SetOccupied(targetCoord, true);
     OnActionTaken.Raise();
+}
+
+bool MoveableGridEntityBase::LeavesSomethingBehind() const {
+    return CurrentMap()->GetNode(LocalCoord()).MovableEntity() || LivingOn(LocalCoord(), this);
+}
+
+const MoveableGridEntityBase* MoveableGridEntityBase::LivingOn(Cell cell, const MoveableGridEntityBase* except) {
+    const MoveableGridEntityBase* found = nullptr;
+    engine::Scene::Get().ForEach<MoveableGridEntityBase>([&](const MoveableGridEntityBase& character) {
+        if (character.LocalCoord() == cell && &character != except && !character.IsDead()) {
+            found = &character;
+        }
+    });
+    return found;
 }
 
 void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {

@@ -19,6 +19,9 @@ public:
     /// After every move, and every step spent in place.
     engine::Event<> OnActionTaken;
 
+    /// A living character on that cell, if there is one.
+    static const MoveableGridEntityBase* LivingOn(Cell cell, const MoveableGridEntityBase* except = nullptr);
+
     Mover& GetMover() { return *mover; }
     const Mover& GetMover() const { return *mover; }
     StatusSystem::EntityStatus* GetEntityStatus() const { return entityStatus.Get(); }
@@ -46,6 +49,8 @@ protected:
     void OnCreate() override;
     void OnStart() override {}
     void OnFrame() override { mover->Move(); }
+    /// Whether the cell that it is leaving stays occupied, because it has shared it.
+    virtual bool LeavesSomethingBehind() const;
 
     engine::Ref<AnimationController> animationController;
 

@@ -14,15 +14,6 @@
 #include "game/turns/ReactiveTurnManager.h"
 
 namespace game {
-namespace {
-
-bool SomebodyStandsOn(Cell cell) {
-    return std::ranges::any_of(engine::Scene::Get().All<MoveableGridEntityBase>(), [=](const auto* character) {
-        return character->LocalCoord() == cell && !character->IsDead();
-    });
-}
-
-} // namespace
 
 ENGINE_COMPONENT(GridInteractable);
 
@@ -216,7 +207,7 @@ void GridInteractable::VacateCell() {
     if (!occupiesTile || !levelMap) {
         return;
     }
-    UpdateGridNodeState(levelMap->IsOccupied(gridPosition) && SomebodyStandsOn(gridPosition), false);
+    UpdateGridNodeState(levelMap->IsOccupied(gridPosition) && MoveableGridEntityBase::LivingOn(gridPosition), false);
     for (GridInteractable* other : AllOn(gridPosition)) {
         const bool isPartOfThis = &other->Object() == &Object() || &other->Object() == VisualParent();
         if (!isPartOfThis && other->MarksItsCell()) {
