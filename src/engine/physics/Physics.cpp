@@ -16,23 +16,46 @@ bool Touch(const Bounds& a, const Bounds& b) {
            b.min.y <= a.max.y;
 }
 
+Bounds Swept(const Ray& ray, float distance) {
+    const glm::vec3 end = ray.origin + ray.direction * distance;
+    return {glm::min(ray.origin, end), glm::max(ray.origin, end)};
+}
+
+void KeepNearer(std::optional<RayHit>& nearest, const Ray& ray, float maxDistance, const Collider& collider) {
+    if (!Touch(collider.WorldBounds(), Swept(ray, maxDistance))) {
+        return;
+    }
+    const std::optional<float> distance = collider.Intersect(ray);
+    if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance)) {
+        nearest = RayHit{&collider.Object(), ray.origin + ray.direction * *distance, *distance};
+    }
+}
+
 } // namespace
 
 std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers) {
-    const glm::vec3 end = ray.origin + ray.direction * maxDistance;
-    const Bounds swept{glm::min(ray.origin, end), glm::max(ray.origin, end)};
-    std::optional<RayHit> nearest;
+    return CastRays({&ray, 1}, maxDistance, layers).front();
+}
+
+std::vector<std::optional<RayHit>> Physics::CastRays(std::span<const Ray> rays, float maxDistance, LayerMask layers) {
+    if (rays.empty()) {
+        return {};
+    }
+    Bounds reach = Swept(rays.front(), maxDistance);
+    for (const Ray& ray : rays.subspan(1)) {
+        reach = reach.Including(Swept(ray, maxDistance));
+    }
+    std::vector<std::optional<RayHit>> hits(rays.size());
     Scene::Get().ForEach<Collider>([&](const Collider& collider) {
         if (!layers.Contains(collider.Object().Layer()) || collider.IsTrigger() || !collider.IsEnabled() ||
-            !Touch(collider.WorldBounds(), swept)) {
+            !Touch(collider.WorldBounds(), reach)) {
             return;
         }
-        const std::optional<float> distance = collider.Intersect(ray);
-        if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance)) {
-            nearest = RayHit{&collider.Object(), ray.origin + ray.direction * *distance, *distance};
+        for (std::size_t index = 0; index < rays.size(); ++index) {
+            KeepNearer(hits[index], rays[index], maxDistance, collider);
         }
     });
-    return nearest;
+    return hits;
 }
 
 // Contacts change only when something has moved, grown or been switched, so an idle frame tests no pair.

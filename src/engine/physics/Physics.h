@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -26,6 +28,9 @@ public:
     /// The nearest solid collider on one of the layers; of equally near ones, the first of the scene.
     static std::optional<RayHit> CastRay(const Ray& ray, float maxDistance = Unlimited,
                                          LayerMask layers = LayerMask::All());
+
+    /// The same for each of the rays. Rays that lie close together cost little more than one.
+    static std::vector<std::optional<RayHit>> CastRays(std::span<const Ray> rays, float maxDistance, LayerMask layers);
 
     /// A step of the frame: tells the trigger volumes what has entered and left them.
     static void UpdateTriggers();

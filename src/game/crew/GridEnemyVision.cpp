@@ -48,15 +48,19 @@ void GridEnemy::UseVision() {
         return;
     }
     GetVisibleTiles();
+    std::vector<Cell> cells(visionTiles.size());
+    std::ranges::transform(visionTiles, cells.begin(), &VisionTile::localCoord);
+    const std::vector<engine::SceneObject*> objects = map->GetOccupyingObjects(cells, watchedLayers);
+
     Scan scan;
-    for (const auto& [cell, onlyInLight] : visionTiles) {
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const auto [cell, onlyInLight] = visionTiles[index];
         const std::optional<Node> node = map->TryGetNode(cell);
         if (!node) {
             continue;
         }
         const bool isLit = node->LitCount() > 0;
-        const engine::SceneObject* object =
-            isLit || !onlyInLight ? map->GetOccupyingObject(cell, watchedLayers) : nullptr;
+        const engine::SceneObject* object = isLit || !onlyInLight ? objects[index] : nullptr;
         if (object == &Object()) {
             continue;
         }

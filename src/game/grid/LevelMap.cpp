@@ -94,11 +94,18 @@ Node LevelMap::GetFirstUnoccupiedNeighbor(Cell coord) const {
 }
 
 engine::SceneObject* LevelMap::GetOccupyingObject(Cell coord, engine::LayerMask layers) const {
-    if (!WithinBounds(coord)) {
-        return nullptr;
-    }
-    const auto hit = engine::Physics::CastRay({GridToWorld(coord) - engine::WorldUp, engine::WorldUp}, 5.0f, layers);
-    return hit ? hit->object.Get() : nullptr;
+    return GetOccupyingObjects({&coord, 1}, layers).front();
+}
+
+std::vector<engine::SceneObject*> LevelMap::GetOccupyingObjects(std::span<const Cell> coords, engine::LayerMask layers) const {
+    std::vector<engine::Ray> rays(coords.size());
+    std::ranges::transform(coords, rays.begin(), [this](Cell coord) {
+        return engine::Ray{GridToWorld(coord) - engine::WorldUp, engine::WorldUp};
+    });
+    std::vector<engine::SceneObject*> objects(coords.size());
+    std::ranges::transform(coords, engine::Physics::CastRays(rays, 5.0f, layers), objects.begin(),
+                           [this](Cell coord, const auto& hit) { return hit && WithinBounds(coord) ? hit->object.Get() : nullptr; });
+    return objects;
 }
 
 bool LevelMap::TryGetOccupyingObject(engine::SceneObject*& object, Cell coord, engine::LayerMask layers) const {

@@ -80,6 +80,7 @@ public:
 
     /// What a ray straight up through the cell's centre hits first.
     engine::SceneObject* GetOccupyingObject(Cell coord, engine::LayerMask layers) const;
+    std::vector<engine::SceneObject*> GetOccupyingObjects(std::span<const Cell> coords, engine::LayerMask layers) const;
     bool TryGetOccupyingObject(engine::SceneObject*& object, Cell coord, engine::LayerMask layers) const;
 
     /// Replaces the cells by empty floor.
