@@ -19,7 +19,9 @@ constexpr int RoomSize = 8;
 /// Rooms with a doorway in each wall and a lamp in each room, with destinations and crew strewn over them.
 std::string Station(int crew) {
     std::vector<std::string> rows(MapSize, std::string(MapSize, '.'));
-    const auto at = [&](int x, int y) -> char& { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; };
+    const auto at = [&](int x, int y) -> char& {
+        return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    };
     for (int line = 0; line < MapSize; line += RoomSize) {
         for (int along = 0; along < MapSize; ++along) {
             const bool isDoorway = line > 0 && line < MapSize - 1 && along % RoomSize == RoomSize / 2;
@@ -47,8 +49,10 @@ std::string Station(int crew) {
 /// The action itself, and the three frames in which the crew react, set off, and arrive and look again.
 void PlayerActionWithCrew(benchmark::State& state) {
     const TemporaryFolder userFolder;
-    engine::Engine engine{{.assetFolders = {BuildFolder() + "/assets", BuildFolder()}, .userFolder = userFolder.Path()}};
-    engine::SceneDirector::Get().Load("Station", engine::Data::Parse(Station(static_cast<int>(state.range(0))), "Station.json"));
+    engine::Engine engine{
+        {.assetFolders = {BuildFolder() + "/assets", BuildFolder()}, .userFolder = userFolder.Path()}};
+    engine::SceneDirector::Get().Load("Station",
+                                      engine::Data::Parse(Station(static_cast<int>(state.range(0))), "Station.json"));
     for ([[maybe_unused]] const auto iteration : state) {
         game::ReactiveTurnSystem::RegisterPlayerActions(1);
         for (const float seconds : {0.1f, 0.1f, 0.25f}) {

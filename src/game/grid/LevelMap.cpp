@@ -97,14 +97,16 @@ engine::SceneObject* LevelMap::GetOccupyingObject(Cell coord, engine::LayerMask 
     return GetOccupyingObjects({&coord, 1}, layers).front();
 }
 
-std::vector<engine::SceneObject*> LevelMap::GetOccupyingObjects(std::span<const Cell> coords, engine::LayerMask layers) const {
+std::vector<engine::SceneObject*> LevelMap::GetOccupyingObjects(std::span<const Cell> coords,
+                                                                engine::LayerMask layers) const {
     std::vector<engine::Ray> rays(coords.size());
     std::ranges::transform(coords, rays.begin(), [this](Cell coord) {
         return engine::Ray{GridToWorld(coord) - engine::WorldUp, engine::WorldUp};
     });
     std::vector<engine::SceneObject*> objects(coords.size());
-    std::ranges::transform(coords, engine::Physics::CastRays(rays, 5.0f, layers), objects.begin(),
-                           [this](Cell coord, const auto& hit) { return hit && WithinBounds(coord) ? hit->object.Get() : nullptr; });
+    std::ranges::transform(
+        coords, engine::Physics::CastRays(rays, 5.0f, layers), objects.begin(),
+        [this](Cell coord, const auto& hit) { return hit && WithinBounds(coord) ? hit->object.Get() : nullptr; });
     return objects;
 }
 
