@@ -179,7 +179,7 @@ private:
     engine::Ref<engine::SceneObject> myDestinationsParentObject;
     std::vector<engine::Ref<GridTogglableEntity>> myDestinations;
     std::size_t currentDestinationIndex = 0;
-    /// It stands in a lamp, a switch or the like, which keeps the cell when it leaves.
+    /// It stands in a switch, a terminal or the like, which keeps the cell when it leaves.
     bool coversFixture = false;
     bool leavesFixture = false;
 

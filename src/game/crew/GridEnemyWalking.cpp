@@ -88,9 +88,9 @@ bool GridEnemy::HasFixture(Cell cell) const {
     if (!node.Occupied() || node.MovableEntity() || node.Door()) {
         return false;
     }
-    const MoveableGridEntityBase* character = LivingOn(cell);
-    const auto* ally = dynamic_cast<const GridEnemy*>(character);
-    return ally ? ally->coversFixture : !character;
+    const GridEntityBase* occupant = OccupantOf(cell);
+    const auto* ally = dynamic_cast<const GridEnemy*>(occupant);
+    return ally ? ally->coversFixture : !occupant;
 }
 
 } // namespace game

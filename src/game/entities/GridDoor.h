@@ -17,6 +17,7 @@ public:
     void Close() override;
 
 private:
+    bool ClaimsCell() const override { return false; } // The cell itself knows whether its door is closed.
     void OnStart() override;
     void OnDestroy() override;
     void Slide(bool opening);

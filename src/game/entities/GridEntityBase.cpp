@@ -1,5 +1,6 @@
 #include "game/entities/GridEntityBase.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/grid/LevelManager.h"
 #include "game/grid/LevelMap.h"
@@ -10,6 +11,16 @@ void GridEntityBase::Describe(engine::Schema<GridEntityBase>& schema) {
     schema.Setting("localCoord", &GridEntityBase::localCoord).DefaultsToCell();
     schema.Setting("occupiesTile", &GridEntityBase::occupiesTile);
     schema.Setting("currentDirection", &GridEntityBase::currentDirection);
+}
+
+const GridEntityBase* GridEntityBase::OccupantOf(Cell cell, const GridEntityBase* except) {
+    const GridEntityBase* found = nullptr;
+    engine::Scene::Get().ForEach<GridEntityBase>([&](const GridEntityBase& entity) {
+        if (entity.localCoord == cell && &entity != except && entity.ClaimsCell()) {
+            found = &entity;
+        }
+    });
+    return found;
 }
 
 LevelMap* GridEntityBase::CurrentMap() const {

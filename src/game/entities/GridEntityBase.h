@@ -13,6 +13,9 @@ class GridEntityBase : public engine::Component {
 public:
     static void Describe(engine::Schema<GridEntityBase>& schema);
 
+    /// A living character, a lamp or the like on that cell, if there is one.
+    static const GridEntityBase* OccupantOf(Cell cell, const GridEntityBase* except = nullptr);
+
     engine::SceneObject& CachedTransform() const { return Object(); }
     Direction CurrentDirection() const { return currentDirection; }
     void SetCurrentDirection(Direction direction) { currentDirection = direction; }
@@ -34,6 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    virtual bool ClaimsCell() const { return occupiesTile; }
+
     Cell localCoord;
     bool occupiesTile = true;
     Direction currentDirection = Direction::UP;

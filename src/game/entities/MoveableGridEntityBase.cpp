@@ -1,7 +1,7 @@
 #include "game/entities/MoveableGridEntityBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/grid/LevelMap.h"
 #include "game/turns/EntityStatus.h"
 
@@ -61,17 +61,7 @@ void MoveableGridEntityBase::MoveTo(Cell targetCoord) {
 }
 
 bool MoveableGridEntityBase::LeavesSomethingBehind() const {
-    return CurrentMap()->GetNode(LocalCoord()).MovableEntity() || LivingOn(LocalCoord(), this);
-}
-
-const MoveableGridEntityBase* MoveableGridEntityBase::LivingOn(Cell cell, const MoveableGridEntityBase* except) {
-    const MoveableGridEntityBase* found = nullptr;
-    engine::Scene::Get().ForEach<MoveableGridEntityBase>([&](const MoveableGridEntityBase& character) {
-        if (character.LocalCoord() == cell && &character != except && !character.IsDead()) {
-            found = &character;
-        }
-    });
-    return found;
+    return CurrentMap()->GetNode(LocalCoord()).MovableEntity() || OccupantOf(LocalCoord(), this);
 }
 
 void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {

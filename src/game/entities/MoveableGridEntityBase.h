@@ -19,9 +19,6 @@ public:
     /// After every move, and every step spent in place.
     engine::Event<> OnActionTaken;
 
-    /// A living character on that cell, if there is one.
-    static const MoveableGridEntityBase* LivingOn(Cell cell, const MoveableGridEntityBase* except = nullptr);
-
     Mover& GetMover() { return *mover; }
     const Mover& GetMover() const { return *mover; }
     StatusSystem::EntityStatus* GetEntityStatus() const { return entityStatus.Get(); }
@@ -55,6 +52,7 @@ protected:
     engine::Ref<AnimationController> animationController;
 
 private:
+    bool ClaimsCell() const override { return !IsDead(); }
     bool CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const;
 
     std::optional<Mover> mover;

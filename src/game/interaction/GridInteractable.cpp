@@ -207,7 +207,7 @@ void GridInteractable::VacateCell() {
     if (!occupiesTile || !levelMap) {
         return;
     }
-    UpdateGridNodeState(levelMap->IsOccupied(gridPosition) && MoveableGridEntityBase::LivingOn(gridPosition), false);
+    UpdateGridNodeState(levelMap->IsOccupied(gridPosition) && GridEntityBase::OccupantOf(gridPosition), false);
     for (GridInteractable* other : AllOn(gridPosition)) {
         const bool isPartOfThis = &other->Object() == &Object() || &other->Object() == VisualParent();
         if (!isPartOfThis && other->MarksItsCell()) {
