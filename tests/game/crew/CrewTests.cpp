@@ -1,0 +1,499 @@
+#include <algorithm>
+#include <set>
+
+#include "game/TestLevel.h"
+#include "game/crew/EnemyBlackboard.h"
+#include "game/crew/GridEnemy.h"
+#include "game/entities/GridTogglableEntity.h"
+#include "game/grid/GridExtensions.h"
+#include "game/interaction/ButtonInteractable.h"
+#include "game/interaction/GrabbableInteractable.h"
+#include "game/turns/EntityStatus.h"
+#include "game/turns/GameStateManager.h"
+#include "game/turns/ReactiveTurnManager.h"
+
+namespace game {
+namespace {
+
+using engine::Control;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// "A" is Ann and "B" is Bob, both facing right; "R" is Ann with a round of "1" and "2", the lower row first.
+/// "l" is a small lamp and "k" its switch, "F" a lamp that lights the whole room, "Z" a laser that points down.
+constexpr const char* CrewLegend = R"(
+    "A": {"template": "Crew", "name": "Ann", "GridEnemy": {"currentDirection": "RIGHT"}},
+    "B": {"template": "Crew", "name": "Bob", "GridEnemy": {"currentDirection": "RIGHT"}},
+    "R": {"template": "Crew", "name": "Ann", "GridEnemy": {"myDestinationsParentObject": "Round"}},
+    "l": {"template": "Lamp", "name": "Lure", "GridLightSource": {"lightRadius": 1, "toggleSwitch": "Switch"}},
+    "k": {"template": "ElectricSwitch", "name": "Switch",
+          "InteractableEvents": {"onInteract": [{"target": "Lure", "action": "Toggle"}]}},
+    "F": {"template": "Lamp", "GridLightSource": {"lightRadius": 20}},
+    "Z": {"template": "Laser", "LaserTrap": {"trapDirection": [0, -1], "effects": [
+             {"effectType": "Stun", "stunDuration": 5}, {"effectType": "Pushback", "pushbackTiles": 2}]}})";
+
+class CrewLevel : public TestLevel {
+public:
+    CrewLevel(Rows rows, const std::string& objects = "", std::uint64_t seed = 1)
+        : TestLevel(rows, {CrewLegend, R"("Hud", {"name": "Round", "fill": {"12": "Waypoint"}})" + objects, seed}) {
+        GameState::GameStateManager::OnPlayerWin.Add(this, [this] { results.emplace_back("win"); });
+        GameState::GameStateManager::OnPlayerLose.Add(this, [this] { results.emplace_back("lose"); });
+        GridEnemy::OnPlayerDetected.Add(this, [this](GridEnemy& /*enemy*/) { ++sightings; });
+        GridEnemy::OnPlayerLost.Add(this, [this](GridEnemy& /*enemy*/) { ++losses; });
+    }
+
+    static GridEnemy& Ann() { return Named<GridEnemy>("Ann"); }
+    static GridEnemy& Bob() { return Named<GridEnemy>("Bob"); }
+    static GridTogglableEntity& Lure() { return Named<GridTogglableEntity>("Lure"); }
+    /// As if it had seen the small lamp switched off.
+    static void Alert(GridEnemy& enemy) {
+        Lure().Open();
+        enemy.CheckDiscrepancy(Lure().Object(), false);
+    }
+
+    /// Waits turn by turn; false if the condition does not come to hold.
+    bool WaitUntil(const std::function<bool()>& condition, int turns = 40) {
+        for (; turns > 0 && !condition(); --turns) {
+            Walk(".");
+        }
+        return condition();
+    }
+
+    /// Where it stands after each of so many turns.
+    std::vector<Cell> Trail(const GridEnemy& enemy, int turns) {
+        std::vector<Cell> cells;
+        while (std::ssize(cells) < turns) {
+            Walk(".");
+            cells.push_back(enemy.LocalCoord());
+        }
+        return cells;
+    }
+
+    void Press(std::initializer_list<Control> keys) {
+        for (const Control key : keys) {
+            hands.Tap(key);
+            Settle();
+        }
+    }
+
+    void Kill(const GridEnemy& enemy) {
+        enemy.GetEntityStatus()->Die();
+        Settle();
+    }
+
+    /// The occupied cells that are no walls.
+    static std::vector<Cell> Occupied() {
+        std::vector<Cell> cells;
+        for (const Node& node : Map().Nodes()) {
+            if (node.Occupied() && !node.IsWall()) {
+                cells.push_back(node.LocalCoord());
+            }
+        }
+        return cells;
+    }
+
+    std::vector<std::string> results;
+    int sightings = 0;
+    int losses = 0;
+};
+
+/// The band in scan order, with a star on the cells that need light.
+std::string Band(GridEnemy& enemy) {
+    enemy.GetVisibleTiles();
+    std::string text;
+    for (const auto& [cell, onlyInLight] : enemy.VisionTiles()) {
+        text += fmt::format("{}{}{} ", cell.x, cell.y, onlyInLight ? "*" : "");
+    }
+    return text;
+}
+
+TEST(CrewPatrol, GoesItsOwnRoundWaitingAtEachStopAndThenDriftsTowardThePlayer) {
+    CrewLevel level{{"#######", //
+                     "#....2#", //
+                     "#R.1..#", //
+                     "#######", //
+                     "#@#####"}};
+    std::string trail;
+    for (const Cell cell : level.Trail(level.Ann(), 18)) {
+        trail += fmt::format("{}{} ", cell.x, cell.y);
+    }
+    EXPECT_EQ(trail, "22 32 32 32 32 32 32 33 43 53 53 53 53 53 53 43 42 32 ");
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Ann().LocalCoord()));
+}
+
+TEST(CrewPatrol, SharedDestinationsAreReservedByOneAtATimeAndNeverLeak) {
+    CrewLevel level{{"#########", //
+                     "#d..A..d#", //
+                     "#.......#", //
+                     "#d..B...#", //
+                     "#########", //
+                     "#@#######"}};
+    const std::vector<engine::SceneObject*> stops = engine::Scene::Get().Tagged("Destination");
+    std::set<Cell> visited;
+    for (int turn = 1; turn <= 100; ++turn) {
+        if (turn % 25 == 0) {
+            level.Ann().ReevaluatePlan();
+        }
+        level.Walk(".");
+        const auto reserved = std::ranges::count_if(
+            stops, [](auto* stop) { return stop->template Get<GridTogglableEntity>()->IsClosed(); });
+        int underway = 0;
+        for (const GridEnemy* enemy : {&level.Ann(), &level.Bob()}) {
+            underway += enemy->CurrentActionName() == "Go to Destination" ? 1 : 0;
+            visited.insert(enemy->LocalCoord());
+        }
+        ASSERT_THAT(reserved, testing::AllOf(testing::Ge(underway), testing::Le(2))) << "turn " << turn;
+    }
+    EXPECT_THAT(visited, testing::IsSupersetOf({Cell{1, 4}, Cell{7, 4}, Cell{1, 2}}));
+}
+
+TEST(CrewPatrol, WhatItWalksThroughUnseenOrDiesInKeepsItsCell) {
+    CrewLevel level{{"#AlkcB.L@.#"}};
+    for (int x = 2; x <= 7; ++x) {
+        level.Ann().MoveTo({x, 0});
+    }
+    level.Kill(level.Ann());
+    level.Press({Control::E});
+    ASSERT_NE(level.Player().GetGrabbedObject(), nullptr);
+    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 0}, Cell{3, 0}, Cell{4, 0}, Cell{5, 0}, Cell{7, 0}));
+}
+
+TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
+    CrewLevel level{{"#ddd#S.@.S#"}};
+    const EnemyBlackboard& board = *EnemyBlackboard::Instance();
+    Cell first;
+    Cell second;
+    ASSERT_TRUE(board.TryGetDestination(first, {1, 0}) && board.TryGetDestination(second, {1, 0}));
+    EXPECT_THAT((std::set{first, second}), ElementsAre(Cell{2, 0}, Cell{3, 0}));
+    EXPECT_FALSE(board.TryGetDestination(second, {1, 0}));
+    EXPECT_EQ(level.Logged("Blackboard: No destinations found"), 1);
+    board.ReleaseDestination(first);
+    EXPECT_TRUE(board.TryGetDestination(second, {1, 0}));
+    EXPECT_EQ(second, first);
+
+    EXPECT_EQ(board.GetClosestSafeSpace({7, 0}), (Cell{5, 0}));
+    EXPECT_EQ(board.GetClosestSafeSpace({8, 0}), (Cell{9, 0}));
+    EXPECT_THAT(level.Occupied(), IsEmpty());
+}
+
+TEST(CrewVision, TheBandIsThreeLinesThatWallsCutOneByOne) {
+    CrewLevel level{{"@.....", //
+                     "......", //
+                     "..A...", //
+                     "...#..", //
+                     "......"},
+                    R"(, {"template": "Crew", "name": "Bob", "cell": [0, 1],
+                          "GridEnemy": {"totalVisionDistance": 9, "darkVisionDistance": 8}})"};
+    EXPECT_EQ(Band(level.Ann()), "21 32 42* 52* 23 33 43* ");
+    level.Ann().SetCurrentDirection(Direction::DOWN);
+    EXPECT_EQ(Band(level.Ann()), "12 11 10* 21 20* 2-1* 32 ");
+
+    for (const int length : {9, 6}) {
+        level.Bob().GetVisibleTiles();
+        EXPECT_EQ(std::ssize(level.Bob().VisionTiles()), 3 * length);
+    }
+    EXPECT_EQ(level.Bob().DarkVisionDistance(), 6);
+}
+
+TEST(CrewVision, NoticesThePlayerOnlyWithADiscrepancyAndNearOrInLight) {
+    const struct {
+        const char* what;
+        const char* row;
+        bool isAlert, sees;
+    } cases[] = {
+        {"next to it in the dark", "#A@...#", true, true},
+        {"farther off in the dark", "#A.@..#", true, false},
+        {"lit", "#A..@F#", true, true},
+        {"beyond the band", "FA...@#", true, false},
+        {"behind a wall", "FA#@..#", true, false},
+        {"with nothing amiss", "#A@..F#", false, false},
+        {"in front of a lamp", "#A@F..#", true, false},
+    };
+    for (const auto& [what, row, isAlert, sees] : cases) {
+        CrewLevel level{{row, "#######", "#lk####"}};
+        if (isAlert) {
+            level.Alert(level.Ann());
+        }
+        level.Ann().UseVision();
+        EXPECT_EQ(level.Ann().DetectedObject() != nullptr, sees) << what;
+        EXPECT_EQ(level.sightings, sees ? 1 : 0) << what;
+    }
+}
+
+TEST(CrewVision, TheAlarmCarriesTwentyFiveCellsAndEndsOnTheThirdLookWithoutASighting) {
+    for (const bool hiddenByLamp : {false, true}) {
+        CrewLevel level{{"#LA@......................B.E#", //
+                         "##############################", //
+                         "#lk###########################"}};
+        GridEnemy& distant = level.Named<GridEnemy>("Crew");
+        level.Alert(level.Ann());
+        level.Ann().UseVision();
+        EXPECT_EQ(level.Bob().AllyToFollow(), &level.Ann());
+        EXPECT_EQ(distant.AllyToFollow(), nullptr);
+
+        level.Ann().SetCurrentDirection(Direction::LEFT);
+        level.Named("Lamp").SetActive(hiddenByLamp);
+        for (const int losses : {0, 0, 1, 1}) {
+            level.Ann().UseVision();
+            EXPECT_EQ(level.losses, losses);
+            EXPECT_EQ(level.Ann().DetectedObject() != nullptr, losses == 0 && !hiddenByLamp);
+            EXPECT_EQ(level.Bob().AllyToFollow() != nullptr, losses == 0);
+        }
+    }
+}
+
+TEST(CrewDiscrepancy, WalksToTheSwitchOfALampThatThePlayerPutOutAndLightsItAgain) {
+    CrewLevel level{{"#############", //
+                     "#..l........#", //
+                     "#R..1.......#", //
+                     "###########k#", //
+                     "###########@#"}};
+    level.Press({Control::E});
+    ASSERT_FALSE(level.Lure().IsClosed());
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().Discrepancy(); }, 2));
+    const int actionsBefore = level.ActionCount();
+    level.Trail(level.Ann(), 5);
+    EXPECT_EQ(level.Ann().CurrentActionName(), "Go to Discrepancy");
+
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
+    EXPECT_LT(CustomExtensions::Distance(level.Ann().LocalCoord(), {11, 1}), 3.0f);
+    EXPECT_EQ(level.Ann().Discrepancy(), nullptr);
+    EXPECT_EQ(level.Logged("Fix Discrepancy complete"), 1);
+    EXPECT_LE(level.ActionCount() - actionsBefore, 11);
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{4, 2}; }));
+}
+
+TEST(CrewDiscrepancy, ADoorWithoutASwitchIsForgotten) {
+    CrewLevel level{{"########", //
+                     "#R.D..1#", //
+                     "########", //
+                     "#@######"}};
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().Discrepancy(); }));
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{6, 2}; }, 10));
+    EXPECT_EQ(level.Ann().Discrepancy(), nullptr);
+}
+
+TEST(CrewPursuit, RecruitsAnAllyArmsItselfAndKillsAPlayerWhoStandsStill) {
+    CrewLevel level{{"############", //
+                     "#B.........#", //
+                     "#....WA..@.#", //
+                     "#F.........#", //
+                     "############", //
+                     "#lk#########"}};
+    level.Player().MoveTo(level.Player().LocalCoord());
+    level.Alert(level.Ann());
+    level.Ann().UseVision();
+    level.Walk("..");
+    EXPECT_EQ(level.Bob().AllyToFollow(), &level.Ann());
+    EXPECT_NE(level.Bob().LocalCoord(), (Cell{1, 4}));
+
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Player().IsDead(); }));
+    EXPECT_FALSE(level.Named("Weapon").IsActive());
+    EXPECT_EQ(CustomExtensions::SquareDistance(level.Ann().LocalCoord(), level.Player().LocalCoord()), 1);
+    level.Walk("..");
+    EXPECT_THAT(level.results, ElementsAre("lose"));
+}
+
+TEST(CrewPursuit, AChaseWithoutAPathKillsNobodyAndAnEscapedPlayerIsForgotten) {
+    CrewLevel level{{"#########", //
+                     "F.c@....#", //
+                     "#########", //
+                     "#lk######"},
+                    R"(, {"template": "Weapon", "active": false},
+                         {"template": "Crew", "name": "Ann", "cell": [1, 2],
+                          "GridEnemy": {"currentDirection": "RIGHT", "currentWeapon": "Weapon"}})"};
+    level.Alert(level.Ann());
+    level.Ann().UseVision();
+    level.Walk("....");
+    EXPECT_EQ(level.Logged("Chase Player complete"), 4);
+    EXPECT_FALSE(level.Player().IsDead());
+
+    level.Player().MoveTo({7, 2});
+    level.Settle();
+    EXPECT_TRUE(level.WaitUntil([&] { return level.losses == 1; }, 3));
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
+    EXPECT_THAT(level.results, IsEmpty());
+}
+
+/// Ann's third step takes her into a beam, which throws her back to (2, 3), two cells from the player.
+class Ambush : public CrewLevel {
+public:
+    Ambush()
+        : CrewLevel({"####Z###", //
+                     "#R....1#", //
+                     "#....###", //
+                     "#.@###B#", //
+                     "########"}) {
+        Walk("...");
+    }
+};
+
+TEST(CrewBody, StunnedByALaserItIsKilledAndDraggedAway) {
+    Ambush level;
+    GridEnemy& ann = level.Ann();
+    ASSERT_TRUE(ann.IsKillable());
+    EXPECT_EQ(ann.Object().Parent()->Name(), "Ann (Killable)");
+    EXPECT_THAT(ann.Object().Position(), IsNear(level.Map().GridToWorld(2, 3)));
+
+    level.Press({Control::W, Control::E});
+    ASSERT_TRUE(ann.IsDead());
+    EXPECT_EQ(ann.Object().Parent()->Name(), "Ann (Grabbable)");
+    EXPECT_FALSE(level.Named("Ann (Killable)").IsActive());
+    EXPECT_THAT(ann.VisionTiles(), IsEmpty());
+
+    level.Press({Control::E, Control::D, Control::E});
+    EXPECT_THAT(ann.Object().Position(), IsNear(level.Map().GridToWorld(4, 2)));
+    EXPECT_FALSE(ann.MyGrabbableInteraction()->IsGrabbed());
+    EXPECT_THAT(level.results, IsEmpty());
+}
+
+TEST(CrewBody, TheLastKillWinsOnce) {
+    Ambush level;
+    level.Kill(level.Bob());
+    level.Press({Control::W, Control::E});
+    level.Player().GetEntityStatus()->Die();
+    EXPECT_THAT(level.results, ElementsAre("win"));
+}
+
+TEST(CrewBody, LeftAloneItRecoversAndWalksOnWithoutAJump) {
+    Ambush level;
+    level.Named("Laser").CallAction("Deactivate");
+    level.Walk("....");
+    EXPECT_TRUE(level.Ann().IsKillable());
+    level.Walk(".");
+    EXPECT_FALSE(level.Ann().IsKillable());
+    EXPECT_THAT(GridInteractable::AllOn({2, 3}), IsEmpty());
+    EXPECT_THAT(level.Trail(level.Ann(), 4), ElementsAre(Cell{3, 3}, Cell{4, 3}, Cell{5, 3}, Cell{6, 3}));
+    EXPECT_FALSE(level.Ann().IsKillable());
+}
+
+TEST(CrewBody, TheKillSwitchGoesAlongWithAPushAndServesASecondStun) {
+    Ambush level;
+    ASSERT_TRUE(level.Ann().TryMove({0, -1}));
+    level.Settle();
+    EXPECT_THAT(GridInteractable::AllOn({2, 2}), ElementsAre(level.Ann().MyKillableInteraction()));
+    EXPECT_THAT(level.Ann().Object().Position(), IsNear(level.Map().GridToWorld(2, 2)));
+
+    ASSERT_TRUE(level.WaitUntil([&] { return !level.Ann().IsKillable(); }));
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().IsKillable(); }));
+    EXPECT_THAT(GridInteractable::AllOn(level.Ann().LocalCoord()), ElementsAre(level.Ann().MyKillableInteraction()));
+}
+
+TEST(CrewBody, OnlyAStunThatOverlapsAReactionExposesItAndOnlyWhileItLasts) {
+    CrewLevel level{{"#A.....#", //
+                     "########", //
+                     "#@######"}};
+    GridEnemy& ann = level.Ann();
+    const auto isKillableAfterAPush = [&] {
+        ann.TryMove({1, 0});
+        level.Settle();
+        return ann.IsKillable();
+    };
+    const auto stunBeforeTheReaction = [&] {
+        ReactiveTurnSystem::RegisterPlayerActions(1);
+        ann.GetEntityStatus()->Stun(1);
+        level.Settle();
+    };
+    stunBeforeTheReaction();
+    EXPECT_FALSE(ann.IsKillable());
+    level.Walk(".");
+    EXPECT_FALSE(isKillableAfterAPush());
+    ann.GetEntityStatus()->Stun(1);
+    EXPECT_FALSE(isKillableAfterAPush());
+
+    level.Walk(".");
+    stunBeforeTheReaction();
+    EXPECT_TRUE(isKillableAfterAPush());
+}
+
+TEST(CrewBody, IsOnlyWhereItsBodyIs) {
+    CrewLevel level{{"#@A....#", //
+                     "########", //
+                     "#B######"}};
+    GridEnemy& ann = level.Ann();
+    level.Kill(ann);
+    EXPECT_FALSE(ann.TryMove({1, 0}));
+
+    level.Player().SetCurrentDirection(Direction::RIGHT);
+    level.Press({Control::E, Control::D, Control::D, Control::E, Control::A});
+    EXPECT_EQ(ann.LocalCoord(), (Cell{4, 2}));
+    ann.Object().Destroy();
+    level.Frames();
+    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 2}, Cell{4, 2}));
+}
+
+/// Ann has just seen Bob's body, three cells ahead of her.
+class Discovery : public CrewLevel {
+public:
+    Discovery()
+        : CrewLevel({"##############", //
+                     "#S..........@#", //
+                     "#...A..B.....#", //
+                     "#F..........S#", //
+                     "##############", //
+                     "#lk###########"}) {
+        Kill(Bob());
+        Alert(Ann());
+        Ann().UseVision();
+    }
+
+    static GrabbableInteractable& Body() { return *Bob().MyGrabbableInteraction(); }
+    bool WaitUntilCarried() {
+        return WaitUntil([] { return Body().IsHeldBy(Ann().Object()); });
+    }
+};
+
+TEST(CrewBody, ADeadAllyIsFetchedAndCarriedToTheNearestSafeSpaceOnce) {
+    Discovery level;
+    ASSERT_TRUE(level.WaitUntilCarried());
+    EXPECT_EQ(level.Ann().LocalCoord(), (Cell{6, 3}));
+    EXPECT_EQ(level.ActionCount(), 3);
+
+    ASSERT_TRUE(level.WaitUntil([&] { return !level.Body().IsGrabbed(); }));
+    EXPECT_EQ(level.Ann().LocalCoord(), (Cell{1, 4}));
+    EXPECT_TRUE(level.Bob().GetEntityStatus()->DealtWith());
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
+    EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
+    EXPECT_TRUE(level.Map().IsOccupied(level.Body().GetGridPosition()));
+}
+
+TEST(CrewBody, AnErrandWhoseBodyIsTakenOrRemovedIsGivenUp) {
+    for (const bool isRemoved : {false, true}) {
+        Discovery level;
+        level.Walk(".");
+        if (isRemoved) {
+            level.Bob().Object().Destroy();
+        } else {
+            level.Body().PerformGrab(level.Player().Object(), false);
+        }
+        level.Settle();
+        EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }, 10));
+        EXPECT_EQ(level.Ann().GetGrabbedObject(), nullptr);
+        EXPECT_EQ(level.Player().GetGrabbedObject() == nullptr, isRemoved);
+    }
+}
+
+TEST(CrewBody, ABearerWhoDiesLetsGo) {
+    Discovery level;
+    ASSERT_TRUE(level.WaitUntilCarried());
+    level.Kill(level.Ann());
+    EXPECT_FALSE(level.Body().IsGrabbed());
+    EXPECT_TRUE(level.Map().GetNode(level.Body().GetGridPosition()).MovableEntity());
+}
+
+TEST(CrewBody, NoPaceOfPlayLeavesABodyInItsBearersHands) {
+    for (const int framesPerTurn : {1, 4, 12}) {
+        Discovery level;
+        for (int turn = 0; turn < 16; ++turn) {
+            ReactiveTurnSystem::RegisterPlayerActions(1);
+            level.Frames(framesPerTurn);
+        }
+        level.Settle();
+        level.Walk(".");
+        EXPECT_TRUE(level.Bob().GetEntityStatus()->DealtWith()) << framesPerTurn;
+        EXPECT_FALSE(level.Body().IsGrabbed()) << framesPerTurn;
+    }
+}
+
+} // namespace
+} // namespace game
