@@ -13,7 +13,8 @@ public:
     InteractionLevel(Rows rows) : InteractionLevel(rows, Extras{}) {}
     InteractionLevel(Rows rows, const Extras& extras) : TestLevel(rows, extras) {
         auto& bus = First<UIEventBus>();
-        bus.OnFeedbackRequested.Add(&listener, [this](const FeedbackMessage& message) { toasts.push_back(message.text); });
+        bus.OnFeedbackRequested.Add(&listener,
+                                    [this](const FeedbackMessage& message) { toasts.push_back(message.text); });
         bus.OnContextUpdated.Add(&listener, [this](const UIContext& updated) { context = updated; });
     }
 

@@ -33,10 +33,11 @@ using Extras = TestLevel::Extras;
 
 /// Makes "x" stand for a template whose interactable has these further settings.
 Extras With(std::string_view name, std::string_view settings, std::string objects = {}) {
-    const std::map<std::string_view, std::string_view> kinds{
-        {"Crate", "Pushable"},    {"Barrel", "Grabbable"},  {"Bucket", "Pickup"},
-        {"DoorSwitch", "Button"}, {"Terminal", "Terminal"}, {"Vent", "Vent"}};
-    return {.legend = fmt::format(R"("x": {{"template": "{}", "{}Interactable": {{{}}}}})", name, kinds.at(name), settings),
+    const std::map<std::string_view, std::string_view> kinds{{"Crate", "Pushable"},    {"Barrel", "Grabbable"},
+                                                             {"Bucket", "Pickup"},     {"DoorSwitch", "Button"},
+                                                             {"Terminal", "Terminal"}, {"Vent", "Vent"}};
+    return {.legend =
+                fmt::format(R"("x": {{"template": "{}", "{}Interactable": {{{}}}}})", name, kinds.at(name), settings),
             .objects = std::move(objects)};
 }
 
@@ -65,7 +66,8 @@ std::vector<std::string> Listed() {
 /// The cell over which the marker shows.
 std::optional<Cell> MarkerCell() {
     const engine::SceneObject* marker = engine::Scene::Get().Find("InteractionIndicator");
-    return marker && marker->IsActive() ? std::optional{TestLevel::Map().WorldToGrid(marker->Position())} : std::nullopt;
+    return marker && marker->IsActive() ? std::optional{TestLevel::Map().WorldToGrid(marker->Position())}
+                                        : std::nullopt;
 }
 
 bool IsShown(std::string_view name) {
@@ -110,7 +112,8 @@ TEST(InteractionCost, EveryPathRegistersItsActionsAtItsMoment) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} {} {} {} {}", test.row, test.object, test.settings, test.before, test.input));
-        const std::string settings = std::string{R"("consumePlayerAction": true, "actionPointCost": 2)"} + test.settings;
+        const std::string settings =
+            std::string{R"("consumePlayerAction": true, "actionPointCost": 2)"} + test.settings;
         InteractionLevel level{{test.row}, With(test.object, settings, Vents({3, 0}))};
         level.Play(test.before);
         const int before = level.ActionCount();
@@ -242,7 +245,8 @@ TEST(InteractionList, RunsAnAutomaticInteractionOnceAFrame) {
 
 TEST(InteractionIndicator, MakesItsOwnMarkerWhichBobsAndSpins) {
     TestWorld world;
-    world.LoadScene(R"({"plan": ["@t"], "objects": ["Grid", {"LevelManager": {}, "InteractionIndicator": {}}, "TestLegend"]})");
+    world.LoadScene(
+        R"({"plan": ["@t"], "objects": ["Grid", {"LevelManager": {}, "InteractionIndicator": {}}, "TestLegend"]})");
     world.Wait(1.0f);
     const engine::SceneObject& marker = world.Named("InteractionIndicator");
     EXPECT_THAT(marker.Position(), IsNear({1.5f, 2.0f + 0.3f * std::sin(2.0f), 0.5f}, 0.02f));
@@ -323,9 +327,11 @@ TEST(VisualParent, MovesAlongAndKeepsItsHeight) {
     for (const auto& [kind, inputs, marks] :
          {Case{"Grabbable", "eLe", ".om.."}, {"Pickup", "eLee", "mo..."}, {"Pushable", "e", "....m"}}) {
         SCOPED_TRACE(kind);
-        InteractionLevel level{{"..@x."}, {.legend = fmt::format(R"("x": {{"name": "Shell", "position": [0, 0.75, 0],
+        InteractionLevel level{{"..@x."},
+                               {.legend = fmt::format(R"("x": {{"name": "Shell", "position": [0, 0.75, 0],
             "GridInteractable": {{}}, "children": [{{"name": "Core", "position": [0, -0.5, 0], "{}Interactable": {{
-            "interact": true, "layersInteractedWith": ["Player"], "interactWithParent": true, "parentTransform": ".."}}}}]}})", kind)}};
+            "interact": true, "layersInteractedWith": ["Player"], "interactWithParent": true, "parentTransform": ".."}}}}]}})",
+                                                      kind)}};
         level.Play(inputs);
         EXPECT_EQ(level.Marks(), marks);
         const Cell cell{static_cast<int>(level.Marks().find('m')), 0};
@@ -437,12 +443,13 @@ TEST(Button, OpensAndClosesAWiredDoorAndUnlocksAWiredTerminal) {
     EXPECT_FALSE(door.IsClosed());
     EXPECT_EQ(button.GetInteractionText(), "Unpress Door switch");
     level.Play("e");
-    EXPECT_THAT(level.toasts, ElementsAre("Terminal: Access Denied - Keycard Required", "Press the door switch",
-                                          "Door switch is now pressed", "Terminal: Access Granted",
-                                          "Terminal: System Online"));
+    EXPECT_THAT(level.toasts,
+                ElementsAre("Terminal: Access Denied - Keycard Required", "Press the door switch",
+                            "Door switch is now pressed", "Terminal: Access Granted", "Terminal: System Online"));
 
     std::vector<AnimationInteractionType> played;
-    level.Player().GetAnimationController()->OnAnimationEventFired.Add(&level, [&](auto type) { played.push_back(type); });
+    level.Player().GetAnimationController()->OnAnimationEventFired.Add(&level,
+                                                                       [&](auto type) { played.push_back(type); });
     level.Play("ne");
     EXPECT_TRUE(door.IsClosed());
     EXPECT_THAT(played, ElementsAre(AnimationInteractionType::UnpressButton, AnimationInteractionType::CloseDoor));
@@ -528,8 +535,11 @@ TEST(Vent, ThatLeadsNowhereIsAnErrorAndCostsNothing) {
 }
 
 TEST(VentWindow, ShowsTheRoomBelowAlsoFromOneWindowToTheNext) {
-    InteractionLevel level{{"...#@xy"}, {.legend = R"("x": {"template": "VentWindow", "name": "First"}, "y": {"template": "VentWindow", "name": "Second"})",
-        .objects = R"("CameraRig", {"template": "DuctWall", "name": "Hider"},
+    InteractionLevel level{
+        {"...#@xy"},
+        {.legend =
+             R"("x": {"template": "VentWindow", "name": "First"}, "y": {"template": "VentWindow", "name": "Second"})",
+         .objects = R"("CameraRig", {"template": "DuctWall", "name": "Hider"},
                       {"template": "VentNetwork", "VentManager": {"offset": [4, 0], "ventHider": "Hider"}})"}};
     const auto& vents = level.First<VentManager>();
     const int fogLayer = *engine::FindLayer("Fog");
@@ -570,20 +580,33 @@ TEST(Impatience, ConfirmWaitsForTheActionPointAndDoesNothingForTheDead) {
 void ExpectConsistency() {
     std::set<Cell> objects;
     std::set<Cell> movables;
+    std::set<Cell> characters;
+    std::set<const IGrabbable*> inHands;
+    for (const MoveableGridEntityBase* character : engine::Scene::Get().All<MoveableGridEntityBase>()) {
+        if (!character->IsDead()) {
+            characters.insert(character->LocalCoord());
+            inHands.insert(character->GetGrabbedObject());
+        }
+    }
     for (GridInteractable* thing : engine::Scene::Get().All<GridInteractable>()) {
+        if (const auto* button = dynamic_cast<ButtonInteractable*>(thing); button && button->HasEnemyChild()) {
+            continue;
+        }
         auto* holdable = thing->Object().Get<HoldableInteractable>();
         const bool held = holdable && holdable->IsGrabbed();
-        EXPECT_EQ(held, holdable && TestLevel::Player().GetGrabbedObject() == holdable) << thing->Object().Name();
+        EXPECT_EQ(held, holdable && inHands.contains(holdable)) << thing->Object().Name();
         EXPECT_THAT(thing->Object().Position(), IsNear(TestLevel::Map().GridToWorld(thing->GetGridPosition())));
         if (!held) {
-            (holdable || thing->Object().Get<PushableInteractable>() ? movables : objects).insert(thing->GetGridPosition());
+            (holdable || thing->Object().Get<PushableInteractable>() ? movables : objects)
+                .insert(thing->GetGridPosition());
         }
     }
     for (const Node& node : TestLevel::Map().Nodes()) {
         const Cell cell = node.LocalCoord();
         EXPECT_EQ(node.MovableEntity(), movables.contains(cell)) << testing::PrintToString(cell);
-        if (!node.IsWall() && cell != TestLevel::Player().LocalCoord()) {
-            EXPECT_EQ(node.Occupied(), movables.contains(cell) || objects.contains(cell)) << testing::PrintToString(cell);
+        if (!node.IsWall() && !characters.contains(cell)) {
+            EXPECT_EQ(node.Occupied(), movables.contains(cell) || objects.contains(cell))
+                << testing::PrintToString(cell);
         }
     }
     const AnimationController& pose = *TestLevel::Player().GetAnimationController();
@@ -596,12 +619,12 @@ TEST(Impatience, NoFlurryOfInputsLeavesThePlayerStuckOrACellWronglyMarked) {
                                R"(, "p": {"template": "Crate", "PushableInteractable": {"interactionType": "UI"}})";
     for (unsigned seed = 0; seed < 30 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
-        InteractionLevel level{{"s....t#......", //
+        InteractionLevel level{{"sS.E.t#......", //
                                 ".pbu..#.b.c..", //
                                 "..@k.v#.....v", //
                                 ".uBc..#..u...", //
-                                "......#......"},
-                               {.legend = legend, .objects = Vents({7, 0})}};
+                                "dE..Ed#......"},
+                               {.legend = legend, .objects = Vents({7, 0}), .seed = seed}};
         std::minstd_rand random{seed + 1};
         for (int flurry = 0; flurry < 25 && !HasFailure(); ++flurry) {
             for (int frame = 0; frame < 120; ++frame) {
@@ -613,7 +636,11 @@ TEST(Impatience, NoFlurryOfInputsLeavesThePlayerStuckOrACellWronglyMarked) {
                 }
                 level.Frames();
             }
+            if (auto* crew = engine::Scene::Get().All<GridEnemy>().at(random() % 3); !crew->IsDead()) {
+                crew->GetEntityStatus()->Stun(4);
+            }
             level.Settle();
+            level.Frames();
             ExpectConsistency();
         }
     }
