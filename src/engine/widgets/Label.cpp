@@ -12,6 +12,7 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Extends<Widget>();
     DescribeText(schema);
     schema.Setting("padding", &Label::padding);
+    schema.Action("SetText", &Label::SetWiredText);
 }
 
 std::optional<glm::vec2> Label::ContentSize(glm::vec2 room) const {

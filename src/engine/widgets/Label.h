@@ -12,6 +12,9 @@ public:
     static void Describe(Schema<Label>& schema);
 
 private:
+    /// For wires, which have to own their argument.
+    void SetWiredText(const std::string& value) { SetText(value); }
+
     std::optional<glm::vec2> ContentSize(glm::vec2 room) const override;
     void Draw(const Painter& painter, glm::vec2 size) const override;
     void OnExtentChanged() override;
