@@ -36,6 +36,10 @@ struct OpenEntry {
 class Search {
 public:
     std::optional<Route> Run(const LevelMap& searched, Cell start, Cell end, const std::set<Cell>& avoidTiles) {
+        // Finding this out by searching would take the whole map.
+        if (start != end && (searched.IsWall(end) || avoidTiles.contains(end))) {
+            return std::nullopt;
+        }
         Begin(searched, end);
         for (const Cell cell : avoidTiles) {
             if (map->WithinBounds(cell) && cell != start) {
