@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
@@ -25,7 +26,7 @@ bool IsWorldSettled() {
            !engine::Scheduler::Get().IsCallPending(ReactiveGridEntity::ReactionCall) &&
            !Any<GridMovement::GridMovementSystem>(&GridMovement::GridMovementSystem::ActiveMovementCount) &&
            !Any<MoveableGridEntityBase>([](const auto* entity) { return entity->GetMover().HasDestination(); }) &&
-           !Any<GridDoor>(&GridDoor::IsAnimating) &&
+           !Any<GridDoor>(&GridDoor::IsAnimating) && !Any<engine::TimelinePlayer>(&engine::TimelinePlayer::IsPlaying) &&
            !Any<AnimationController>(&AnimationController::IsPlayingInteraction);
 }
 

@@ -1,0 +1,92 @@
+#include "game/days/AbilityUnlockManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Schema.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/PlayerAbilities.h"
+#include "game/days/DayManager.h"
+
+namespace game::SkillTree {
+namespace {
+
+using engine::Tint;
+constexpr engine::LogChannel UnlockLog{"Ability Unlock"};
+
+void StartNextDay() {
+    if (DayManager* days = DayManager::Instance()) {
+        days->StartNextDay();
+    }
+}
+
+} // namespace
+
+ENGINE_COMPONENT(AbilityUnlockManager);
+
+void AbilityUnlockManager::Describe(engine::Schema<AbilityUnlockManager>& schema) {
+    schema.Setting("lockedAbilities", &AbilityUnlockManager::lockedAbilities);
+    schema.Setting("abilityOptionsCount", &AbilityUnlockManager::abilityOptionsCount).AtLeast(1);
+    schema.Setting("playerAbilities", &AbilityUnlockManager::playerAbilities);
+    schema.Setting("debugMode", &AbilityUnlockManager::debugMode);
+    schema.Action("ShowAbilitySelection", &AbilityUnlockManager::ShowAbilitySelection);
+}
+
+void AbilityUnlockManager::OnStart() {
+    if (!engine::FindIfUnset(playerAbilities)) {
+        engine::Log::Error("[AbilityUnlockManager] Could not find PlayerAbilities component!");
+        return;
+    }
+    playerAbilities->unlockedAbilities.clear();
+    debugMode.Info(Tint::Yellow, "All abilities locked at game start.");
+}
+
+void AbilityUnlockManager::GenerateAbilityOptions() {
+    currentAbilityOptions.clear();
+    AbilityList available = lockedAbilities;
+    std::erase_if(available, [this](const auto& ability) { return !ability || IsAbilityUnlocked(*ability); });
+    if (available.empty()) {
+        debugMode.Warning(Tint::Plain, "No locked abilities remaining!");
+        StartNextDay();
+        return;
+    }
+    while (!available.empty() && std::ssize(currentAbilityOptions) < abilityOptionsCount) {
+        const auto drawn = static_cast<std::size_t>(engine::Random::Rules().Below(static_cast<int>(available.size())));
+        std::erase(available, currentAbilityOptions.emplace_back(available[drawn]));
+    }
+    debugMode.Info(Tint::Cyan, "Generated {} ability options.", currentAbilityOptions.size());
+    OnAbilityOptionsGenerated.Raise(currentAbilityOptions);
+}
+
+void AbilityUnlockManager::SelectAbility(std::shared_ptr<const Ability> ability) {
+    if (!ability) {
+        UnlockLog.Warning(Tint::Plain, "Attempted to select null ability!");
+    } else if (std::ranges::find(currentAbilityOptions, ability) == currentAbilityOptions.end()) {
+        UnlockLog.Warning(Tint::Plain, "Attempted to select ability not in current options!");
+    } else if (IsAbilityUnlocked(*ability)) {
+        UnlockLog.Warning(Tint::Plain, "Ability {} is already unlocked!", ability->skillName);
+    } else {
+        UnlockAbility(ability);
+        currentAbilityOptions.clear();
+        OnAbilityUnlocked.Raise(*ability);
+        OnSelectionClosed.Raise();
+        StartNextDay();
+    }
+}
+
+void AbilityUnlockManager::UnlockAbility(const std::shared_ptr<const Ability>& ability) const {
+    if (!playerAbilities) {
+        UnlockLog.Error(Tint::Plain, "Cannot unlock ability - PlayerAbilities is null!");
+        return;
+    }
+    playerAbilities->unlockedAbilities.push_back(ability);
+    debugMode.Info(Tint::Green, "Unlocked: <b>{}</b>\nCooldown: {} | Requires Targeting: {}", ability->skillName,
+                   ability->cooldown, ability->requiresTargeting);
+}
+
+bool AbilityUnlockManager::IsAbilityUnlocked(const Ability& ability) const {
+    return playerAbilities && playerAbilities->IsUnlocked(ability);
+}
+
+} // namespace game::SkillTree
