@@ -30,19 +30,20 @@ public:
         return child;
     }
 
-    /// A description is a record, or just the name of a template.
-    void Apply(SceneObject& object, const Data& description) {
+    /// A description is a record, or just the name of a template. `within` is that of the object using the template.
+    void Apply(SceneObject& object, const Data& description, const Data* within = nullptr) {
         if (++descriptionCount > MaxDescriptions || ++nesting > MaxNesting) {
             description.Fail(fmt::format("expected at most {} objects, {} deep", MaxDescriptions, MaxNesting));
         }
         if (description.Is(Data::Kind::Text)) {
-            ApplyTemplate(object, description);
+            ApplyTemplate(object, description, within);
         } else {
+            within = within ? within : description.Find("within");
             if (const Data* name = description.Find("template")) {
-                ApplyTemplate(object, *name);
+                ApplyTemplate(object, *name, within);
             }
             for (const Data& member : description.Members()) {
-                ApplyMember(object, member, description);
+                ApplyMember(object, member, within);
             }
         }
         --nesting;
@@ -64,17 +65,17 @@ public:
     }
 
 private:
-    void ApplyTemplate(SceneObject& object, const Data& name) {
+    void ApplyTemplate(SceneObject& object, const Data& name, const Data* within) {
         if (std::ranges::find(openTemplates, name.Text()) != openTemplates.end()) {
             name.Fail(fmt::format("\"{}\" is part of a cycle: it ends up containing itself", name.Text()));
         }
         openTemplates.push_back(name.Text());
-        Apply(object, *Assets::Get().Document(fmt::format("{}/{}", Template::Folder, name.Text()), &name));
+        Apply(object, *Assets::Get().Document(fmt::format("{}/{}", Template::Folder, name.Text()), &name), within);
         openTemplates.pop_back();
         object.SetName(name.Text().substr(name.Text().rfind('/') + 1));
     }
 
-    void ApplyMember(SceneObject& object, const Data& member, const Data& description) {
+    void ApplyMember(SceneObject& object, const Data& member, const Data* within) {
         const std::string& key = member.Key();
         if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0) {
             AddComponentLayer(object, member);
@@ -85,10 +86,8 @@ private:
         } else if (key == "overrides") {
             ApplyOverrides(object, member);
         } else if (key == "fill") {
-            Fill(object, member, description.Find("within"));
-        } else if (key == "within") {
-            description.At("fill");
-        } else if (key != "template") {
+            Fill(object, member, within);
+        } else if (key != "template" && key != "within") {
             ApplyProperty(object, member);
         }
     }
@@ -141,11 +140,12 @@ private:
     }
 
     /// Each key of the legend lists characters; each cell that shows one of them gets the objects of that entry.
+    /// The key "*" stands for every cell.
     void Fill(SceneObject& object, const Data& legend, const Data* within) {
         const auto entries = legend.Members();
         for (const Cell cell : reader.plan.CellsWithin(within)) {
             for (const Data& entry : entries) {
-                if (entry.Key().find(reader.plan.At(cell)) == std::string::npos) {
+                if (entry.Key() != "*" && entry.Key().find(reader.plan.At(cell)) == std::string::npos) {
                     continue;
                 }
                 for (const Data& description : entry.Is(Data::Kind::List) ? entry.Items() : std::span{&entry, 1}) {

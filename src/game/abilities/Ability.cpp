@@ -55,7 +55,8 @@ bool Ability::ExecuteAtTarget(PlayerAbilities& status, Cell /*targetPosition*/) 
     return UseAtOnce(status);
 }
 
-bool Ability::IsValidTarget(const PlayerAbilities& /*status*/, Cell /*currentPosition*/, Cell /*targetPosition*/) const {
+bool Ability::IsValidTarget(const PlayerAbilities& /*status*/, Cell /*currentPosition*/,
+                            Cell /*targetPosition*/) const {
     return true;
 }
 

@@ -27,7 +27,8 @@ bool AbilityExtendedVision::Effect(PlayerAbilities& status) const {
         revealer->ApplyVisionRadiusBuff(bonusVisionRadius, effectDuration);
     }
     engine::LogChannel{"Ability"}.Info(engine::Tint::Yellow, "Extended Vision activated: +{} radius{} for {} turns",
-                                       bonusVisionRadius, enableSeeThroughWalls ? ", see-through-walls" : "", effectDuration);
+                                       bonusVisionRadius, enableSeeThroughWalls ? ", see-through-walls" : "",
+                                       effectDuration);
     PlaySound(SoundEvents::expandedVision, status.Object().Position());
     return true;
 }

@@ -29,7 +29,8 @@ void Land(GridCharacterController& player, Cell target) {
 
 } // namespace
 
-bool AbilityJump::IsValidTarget(const PlayerAbilities& /*status*/, Cell /*currentPosition*/, Cell targetPosition) const {
+bool AbilityJump::IsValidTarget(const PlayerAbilities& /*status*/, Cell /*currentPosition*/,
+                                Cell targetPosition) const {
     const LevelMap* map = LevelManager::GetCurrentMap();
     return map && map->ValidMove(targetPosition);
 }

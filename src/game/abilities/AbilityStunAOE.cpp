@@ -58,8 +58,8 @@ int AbilityStunAOE::StunEntitiesInRadius(Cell center) const {
 
 bool AbilityStunAOE::CanStun(const MoveableGridEntityBase& entity) const {
     const StatusSystem::EntityStatus* status = entity.GetEntityStatus();
-    return !entity.Object().Get<GridCharacterController>() && affectedLayers.Contains(entity.Object().Layer()) && status &&
-           status->IsStunnable() && !status->IsStunned() && !status->IsDead();
+    return !entity.Object().Get<GridCharacterController>() && affectedLayers.Contains(entity.Object().Layer()) &&
+           status && status->IsStunnable() && !status->IsStunned() && !status->IsDead();
 }
 
 } // namespace game

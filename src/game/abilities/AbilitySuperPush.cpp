@@ -43,7 +43,8 @@ GridEnemy* FindEnemyAtPosition(Cell cell) {
 
 /// A body that is being dragged marks no cell, but is in the way all the same.
 bool IsBodyAt(Cell cell) {
-    return FindWhere<GrabbableInteractable>([=](const auto* body) { return body->IsEnemyObject() && body->GetGridPosition() == cell; }) != nullptr;
+    return FindWhere<GrabbableInteractable>(
+               [=](const auto* body) { return body->IsEnemyObject() && body->GetGridPosition() == cell; }) != nullptr;
 }
 
 void ApplyStunEffect(const GridEnemy& enemy, const SuperPushEffect& effect) {
@@ -99,7 +100,8 @@ bool AbilitySuperPush::Effect(PlayerAbilities& status) const {
     return false;
 }
 
-bool AbilitySuperPush::IsValidTarget(const PlayerAbilities& /*status*/, Cell currentPosition, Cell targetPosition) const {
+bool AbilitySuperPush::IsValidTarget(const PlayerAbilities& /*status*/, Cell currentPosition,
+                                     Cell targetPosition) const {
     const Cell step = targetPosition - currentPosition;
     return std::abs(step.x) + std::abs(step.y) == 1 && FindPushableAtPosition(targetPosition) != nullptr;
 }
@@ -116,7 +118,8 @@ bool AbilitySuperPush::ExecuteAtTarget(PlayerAbilities& status, Cell targetPosit
     } else if (targetPosition == player->LocalCoord()) {
         PushLog.Warning(Tint::Plain, "Invalid push direction!");
     } else {
-        ExecuteSuperPush(*pushable, CustomExtensions::Sign(targetPosition - player->LocalCoord()), *player->CurrentMap());
+        ExecuteSuperPush(*pushable, CustomExtensions::Sign(targetPosition - player->LocalCoord()),
+                         *player->CurrentMap());
         PayForUse(status);
         return true;
     }
@@ -137,14 +140,16 @@ void AbilitySuperPush::ExecuteSuperPush(PushableInteractable& pushable, Cell dir
     pushable.ShiftCells(direction * tiles);
     PlaySound(SoundEvents::strongGrab, pushable.Object().Position());
     const auto self = std::static_pointer_cast<const AbilitySuperPush>(shared_from_this());
-    AbilitySystem::SuperPushAnimator::Instance()->StartPushAnimation(&pushable, slide.path, moveTimePerTile,
+    AbilitySystem::SuperPushAnimator::Instance()->StartPushAnimation(
+        &pushable, slide.path, moveTimePerTile,
         engine::Guarded(&pushable, [self, slide] { self->OnPushComplete(slide); }));
 }
 
 bool AbilitySuperPush::Extend(Slide& slide, const LevelMap& map) const {
     const Cell next = slide.path.back() + slide.direction;
     if (!map.WithinBounds(next) || map.IsWall(next)) {
-        PushLog.Info(Tint::Plain, "Push stopped {} after {} tiles", map.IsWall(next) ? "by wall" : "at boundary", slide.path.size() - 1);
+        PushLog.Info(Tint::Plain, "Push stopped {} after {} tiles", map.IsWall(next) ? "by wall" : "at boundary",
+                     slide.path.size() - 1);
         return false;
     }
     if (GridEnemy* enemy = FindEnemyAtPosition(next)) {
@@ -181,7 +186,8 @@ void AbilitySuperPush::ApplyEnemyEffects(const Slide& slide) const {
         if (effect.effectType == SuperPushEffectType::Stun) {
             ApplyStunEffect(*enemy, effect);
         } else if (effect.effectType == SuperPushEffectType::Pushback) {
-            ApplyPushbackEffect(*enemy, effect.pushbackTiles, effect.GetPushDirection(slide.direction, slide.path.back(), slide.hitCell));
+            ApplyPushbackEffect(*enemy, effect.pushbackTiles,
+                                effect.GetPushDirection(slide.direction, slide.path.back(), slide.hitCell));
         }
     }
 }

@@ -39,8 +39,8 @@ private:
     int boxPushDistance = 3;
     bool stopOnEnemyHit = true;
     float moveTimePerTile = 0.15f;
-    std::vector<AbilitySystem::SuperPushEffect> enemyEffects{{.stunDuration = 2},
-                                                             {.effectType = AbilitySystem::SuperPushEffectType::Pushback}};
+    std::vector<AbilitySystem::SuperPushEffect> enemyEffects{
+        {.stunDuration = 2}, {.effectType = AbilitySystem::SuperPushEffectType::Pushback}};
     bool playSoundOnHit = true;
 };
 

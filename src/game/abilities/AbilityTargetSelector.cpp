@@ -58,7 +58,8 @@ bool AbilityTargetSelector::Execute() {
 bool AbilityTargetSelector::IsValidTargetPosition(Cell position) const {
     const LevelMap& map = *Player()->CurrentMap();
     const auto* abilities = Player()->Object().Get<PlayerAbilities>();
-    return abilities ? map.WithinBounds(position) && activeAbility->IsValidTarget(*abilities, Player()->LocalCoord(), position)
+    return abilities ? map.WithinBounds(position) &&
+                           activeAbility->IsValidTarget(*abilities, Player()->LocalCoord(), position)
                      : map.ValidMove(position);
 }
 

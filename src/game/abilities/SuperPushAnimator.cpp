@@ -43,8 +43,9 @@ void SuperPushAnimator::StartPushAnimation(PushableInteractable* pushable, std::
     const auto slideOn = [=, this, slider = engine::Ref<PushableInteractable>{pushable}] {
         StartPushAnimation(slider.Get(), pathPositions, durationPerTile, onComplete);
     };
-    GridMovement::GridMovementSystem::Instance()->StartPairedMovement(&crate, from, to, parent, parentFrom, parentFrom + to - from,
-                                                                      {.duration = durationPerTile, .onComplete = slideOn});
+    GridMovement::GridMovementSystem::Instance()->StartPairedMovement(
+        &crate, from, to, parent, parentFrom, parentFrom + to - from,
+        {.duration = durationPerTile, .onComplete = slideOn});
 }
 
 } // namespace game::AbilitySystem

@@ -19,8 +19,8 @@ public:
     static SuperPushAnimator* Instance();
 
     /// The path begins with the crate's old cell. With nowhere to go, `onComplete` runs at once.
-    void StartPushAnimation(PushableInteractable* pushable, std::vector<engine::Cell> pathPositions, float durationPerTile,
-                            std::function<void()> onComplete);
+    void StartPushAnimation(PushableInteractable* pushable, std::vector<engine::Cell> pathPositions,
+                            float durationPerTile, std::function<void()> onComplete);
 
 private:
     void OnCreate() override;

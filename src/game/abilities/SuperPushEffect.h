@@ -14,7 +14,9 @@ namespace game::AbilitySystem {
 using engine::Cell;
 
 enum class SuperPushEffectType { None, Stun, Pushback };
-constexpr auto EnumNames(SuperPushEffectType /*value*/) { return std::array{"None", "Stun", "Pushback"}; }
+constexpr auto EnumNames(SuperPushEffectType /*value*/) {
+    return std::array{"None", "Stun", "Pushback"};
+}
 
 enum class PushbackDirectionMode { SameAsBoxDirection, OppositeToBoxDirection, AwayFromBox, Custom };
 constexpr auto EnumNames(PushbackDirectionMode /*value*/) {

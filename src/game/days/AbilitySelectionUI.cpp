@@ -52,7 +52,8 @@ void AbilitySelectionUI::SubscribeToEvents() {
 void AbilitySelectionUI::ShowAbilityOptions(const AbilityList& abilities) {
     debugMode.Info(Tint::Magenta, "ShowAbilityOptions called with {} abilities.", abilities.size());
     if (!panelRoot || !abilityButtonTemplate) {
-        PanelLog.Error(Tint::Plain, "Cannot show panel - {} is null!", panelRoot ? "abilityButtonTemplate" : "panelRoot");
+        PanelLog.Error(Tint::Plain, "Cannot show panel - {} is null!",
+                       panelRoot ? "abilityButtonTemplate" : "panelRoot");
         return;
     }
     if (GameMusicStateManager* music = GameMusicStateManager::Instance()) {

@@ -52,7 +52,8 @@ void CellSelector::SetCurrentIndex(int index) {
 }
 
 std::optional<Cell> CellSelector::SelectedCell() const {
-    return validPositions.empty() ? std::nullopt : std::optional{validPositions[static_cast<std::size_t>(currentIndex)]};
+    return validPositions.empty() ? std::nullopt
+                                  : std::optional{validPositions[static_cast<std::size_t>(currentIndex)]};
 }
 
 std::string CellSelector::GetSelectionDisplayText() const {

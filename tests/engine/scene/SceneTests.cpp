@@ -113,15 +113,16 @@ TEST_F(SceneTest, ANewParentKeepsThePlaceInTheWorld) {
 TEST_F(SceneTest, TemplatesAreOverriddenAndPlacedByCellOrByThePlan) {
     world.AddAsset("templates/Post.json", R"({"position": [0, 1, 0], "Probe": {"amount": 2, "partner": "Top"},
                                               "children": [{"name": "Top", "Probe": {}}]})");
+    world.AddAsset("templates/Fence.json", R"({"fill": {"p": "Post"}})");
     world.LoadScene(R"({"plan": ["..p",
                                  "p.."],
         "objects": [{"template": "Post", "name": "Own", "cell": [1, 1], "overrides": {"Top": {"Probe": {"amount": 5}}}},
-                    {"name": "Filled", "fill": {"p": "Post"}, "within": [1, 0, 2, 1]}]})");
+                    {"template": "Fence", "name": "Filled", "fill": {"*": {}}, "within": [1, 0, 2, 1]}]})");
     const auto& own = world.Named<Probe>("Own");
     EXPECT_THAT(own.Object().Position(), IsNear({1.5f, 1, 1.5f}));
     EXPECT_EQ(own.amount, 2);
     EXPECT_EQ(own.partner->amount, 5);
-    ASSERT_EQ(world.Named("Filled").Children().size(), 1U);
+    ASSERT_EQ(world.Named("Filled").Children().size(), 1U + 4U);
     EXPECT_EQ(world.Named<Probe>("Post").home, (Cell{2, 1}));
     EXPECT_EQ(world.Named<Probe>("Post").partner->amount, 1);
 }

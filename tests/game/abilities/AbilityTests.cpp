@@ -47,11 +47,7 @@ TEST(Ability, NeedsUnlockingAndItsOwnTurnsCountDownItsCooldown) {
 }
 
 TEST(Jump, OffersOnlyFreeFloorTheFacedCellFirstAndPassesOverAnything) {
-    TestLevel level{"..#..",
-                    ".....",
-                    ".b@#.",
-                    ".....",
-                    "..c.."};
+    TestLevel level{"..#..", ".....", ".b@#.", ".....", "..c.."};
     const Ability& jump = Learn(R"("Jump")");
     level.Named<GrabbableInteractable>("Barrel").PerformGrab(level.Named("Player"), false);
     level.Settle();
@@ -122,12 +118,15 @@ TEST(SuperPush, SlidesTheCrateUntilSomethingStopsItAndHitsCrewAtTheEnd) {
         {"@ce....", "", 1, 4, "Push will stop at enemy at (2, 0)"},
         {"@c.e.#", "", 2, 4, "Enemy pushback blocked after 1 tile(s)"},
         {"@ce...", R"(, "stopOnEnemyHit": false,
-            "enemyEffects": [{"effectType": "Pushback", "pushbackTiles": 1, "directionMode": "OppositeToBoxDirection"}])", 4, 1, ""},
+            "enemyEffects": [{"effectType": "Pushback", "pushbackTiles": 1, "directionMode": "OppositeToBoxDirection"}])",
+         4, 1, ""},
         {"@c.e..", R"(, "enemyEffects": [{"effectType": "Pushback", "directionMode": "AwayFromBox"}])", 2, 5, ""},
-        {"@c..e", R"(, "stopOnEnemyHit": false, "enemyEffects": [{"effectType": "Pushback", "directionMode": "AwayFromBox"}])",
+        {"@c..e",
+         R"(, "stopOnEnemyHit": false, "enemyEffects": [{"effectType": "Pushback", "directionMode": "AwayFromBox"}])",
          4, 4, "Invalid pushback direction calculated"},
         {"@ce#..", R"(, "enemyEffects": [{"effectType": "Pushback", "pushbackTiles": 1, "directionMode": "Custom",
-            "customDirection": [3, 0]}])", 1, 5, ""},
+            "customDirection": [3, 0]}])",
+         1, 5, ""},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(std::string{expected.row} + expected.settings);
