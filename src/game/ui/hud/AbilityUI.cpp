@@ -8,9 +8,9 @@
 #include "game/abilities/AbilityTargetSelector.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/days/AbilityUnlockManager.h"
-#include "game/ui/hud/AbilityButtonUI.h"
 #include "game/ui/UIAudioManager.h"
 #include "game/ui/UIEventBus.h"
+#include "game/ui/hud/AbilityButtonUI.h"
 
 namespace game {
 

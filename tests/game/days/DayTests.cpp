@@ -1,0 +1,140 @@
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Schema.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widgets.h"
+#include "game/TestLevel.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/PlayerAbilities.h"
+#include "game/audio/GameMusicStateManager.h"
+#include "game/crew/GridEnemy.h"
+#include "game/days/AbilityButton.h"
+#include "game/days/AbilityUnlockManager.h"
+#include "game/days/DayManager.h"
+#include "game/turns/EntityStatus.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/hud/AbilityButtonUI.h"
+#include "game/ui/hud/AbilityUI.h"
+
+namespace game {
+namespace {
+
+using engine::Control;
+
+/// The nest is the left end of the hall. Crew on "e" stand until they are struck down; the one on "k" keeps the game
+/// going.
+struct Days : testing::Test {
+    /// Kills the crew member in that row, and drags it into the nest by keys.
+    void BringHome(int row) {
+        level.Walk(row == level.Player().LocalCoord().y ? "" : "U");
+        level.Walk("RR");
+        for (GridEnemy* member : engine::Scene::Get().All<GridEnemy>()) {
+            if (member->LocalCoord() == Cell{4, row}) {
+                member->GetEntityStatus()->Die();
+            }
+        }
+        level.Wait(2.0f);
+        for (const Control key : {Control::E, Control::Left, Control::Left, Control::E}) {
+            Press(key);
+        }
+    }
+
+    void Press(Control key) {
+        level.hands.Tap(key);
+        level.Settle();
+    }
+    void Click(const std::string& name) const { level.hands.Click(engine::Widgets::Get().PointOf(name).value()); }
+
+    static std::vector<std::string> Options() {
+        std::vector<std::string> names;
+        for (const auto* card : engine::Scene::Get().All<SkillTree::AbilityButton>()) {
+            names.push_back(card->Object().Name());
+        }
+        return names;
+    }
+    static int Day() { return SkillTree::DayManager::Instance()->CurrentDay(); }
+    static UIStateType State() { return UIManager::Instance()->CurrentStateType(); }
+    static auto& Unlocked() { return TestWorld::First<PlayerAbilities>().unlockedAbilities; }
+
+    TestLevel level{{"....e#k", "....e##", "....e##", "....e##", "....e##", ".@..e##"},
+                    {.legend = R"("ek": {"template": "Crew", "GridEnemy": {"reactionDelay": 0.01}})",
+                     .objects = R"("Days", "Hud", "GameAudio",
+                        {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [0, 0, 1, 5]}]}})"}};
+};
+
+TEST_F(Days, EachBodyInTheNestBringsAnAbilityWhileThereAreAnyAndNoDayEndsAfterTheFifth) {
+    const std::size_t offered[] = {3, 3, 2, 1};
+    for (int day = 1; day <= 4; ++day) {
+        BringHome(day - 1);
+        ASSERT_EQ(Options().size(), offered[day - 1]);
+        EXPECT_EQ(level.Named<engine::Label>("Choice").Text(), fmt::format("Day {} Complete!", day));
+        EXPECT_EQ(GameMusicStateManager::Instance()->CurrentState(), GameMusicState::Safe);
+        EXPECT_FALSE(level.Map().IsOccupied({0, day - 1})) << "the body has left an obstacle";
+        EXPECT_TRUE(level.Map().IsOccupied({1, day - 1}));
+
+        const std::string choice = Options().back();
+        Click(choice);
+        EXPECT_EQ(std::ssize(Unlocked()), day - 1) << "it comes at the end of the timeline";
+        level.Settle();
+        EXPECT_EQ("Choose" + Unlocked().back()->name, choice);
+        EXPECT_EQ(level.Named<engine::MeshRenderer>("MonsterBody").GetMesh()->name, fmt::format("MonsterStage{}", day));
+        EXPECT_TRUE(engine::Widgets::Get().PointOf(fmt::format("Ability{}", day)));
+        EXPECT_EQ(Day(), day + 1);
+    }
+    BringHome(4);
+    EXPECT_TRUE(Options().empty());
+    EXPECT_EQ(Day(), 6);
+    BringHome(5);
+    EXPECT_EQ(Day(), 6);
+    EXPECT_TRUE(level.Map().IsOccupied({0, 5})) << "the sixth body stays";
+}
+
+TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
+    BringHome(0);
+    for (const Control key : {Control::Space, Control::P, Control::Escape, Control::Up, Control::E, Control::Escape}) {
+        level.hands.Tap(key);
+        level.Frames(20);
+    }
+    EXPECT_EQ(State(), UIStateType::AbilitySelection);
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 0}));
+
+    const std::vector<std::string> options = Options();
+    ASSERT_EQ(options.size(), 3U);
+    level.Named<engine::Button>(options[1]).Click();
+    level.Named<engine::Button>(options[0]).Click();
+    level.Wait(0.5f);
+    level.hands.Tap(Control::P);
+    level.Wait(5.0f);
+    Press(Control::Escape);
+    ASSERT_EQ(Unlocked().size(), 1U);
+    EXPECT_EQ("Choose" + Unlocked().front()->name, options[1]);
+    EXPECT_EQ(Day(), 2);
+    EXPECT_FALSE(level.Player().IsMovementLocked());
+}
+
+TEST_F(Days, TheBarShowsTargetingAndCooldownAndACancelledChoiceCostsNothing) {
+    SkillTree::AbilityUnlockManager::Instance()->UnlockAbility(engine::LoadAsset<Ability>("Jump"));
+    SkillTree::AbilityUnlockManager::Instance()->UnlockAbility(engine::LoadAsset<Ability>("StunAOE"));
+    level.First<AbilityUI>().UpdateAbilities();
+    const auto isUsable = [&](const char* slot) { return level.Named<engine::Button>(slot).IsInteractable(); };
+
+    Press(Control::Digit1);
+    EXPECT_EQ(State(), UIStateType::TargetSelection);
+    EXPECT_FALSE(isUsable("Ability2"));
+    Press(Control::Escape);
+    EXPECT_TRUE(isUsable("Ability2"));
+    EXPECT_EQ(level.ActionCount(), 0);
+
+    Click("Ability1");
+    Press(Control::E);
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 2}));
+    EXPECT_FALSE(isUsable("Ability1"));
+    EXPECT_EQ(level.Named<AbilityButtonUI>("Ability1").TurnCounterText()->Text(), "4");
+    level.Walk("....");
+    EXPECT_TRUE(isUsable("Ability1"));
+    EXPECT_FALSE(level.Named("Ability3").IsActive());
+}
+
+} // namespace
+} // namespace game
