@@ -43,22 +43,27 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
     schema.Setting("height", &MapData::height);
     schema.Setting("nodes", &MapData::nodes);
     schema.Accepts("walls");
+    schema.Accepts("furniture");
     schema.AfterRead([](MapData& map, const engine::Data& data, engine::Reader& reader) {
-        const engine::Data* walls = data.Find("walls");
-        if (!walls) {
-            return;
-        }
-        data.AllowOnly({"walls"});
-        const engine::FloorPlan& plan = reader.plan;
-        map.scale = plan.CellSize();
-        map.width = plan.Width();
-        map.height = plan.Height();
-        for (const Cell cell : plan.CellsWithin(nullptr)) {
-            const bool isWall = walls->Text().find(plan.At(cell)) != std::string::npos;
-            map.nodes.push_back(
-                {cell.x, cell.y, cell.x + cell.y * map.width, isWall ? NodeType::Wall : NodeType::Floor});
+        if (data.Find("walls") || data.Find("furniture")) {
+            map.TakeFloorPlan(reader.plan, data);
         }
     });
+}
+
+void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& legend) {
+    legend.AllowOnly({"walls", "furniture"});
+    scale = plan.CellSize();
+    width = plan.Width();
+    height = plan.Height();
+    for (const Cell cell : plan.CellsWithin(nullptr)) {
+        const auto isAmong = [&](std::string_view kind) {
+            const engine::Data* characters = legend.Find(kind);
+            return characters && characters->Text().find(plan.At(cell)) != std::string::npos;
+        };
+        nodes.push_back({cell.x, cell.y, cell.x + cell.y * width, isAmong("walls") ? NodeType::Wall : NodeType::Floor,
+                         static_cast<std::uint8_t>(isAmong("furniture") ? 1U << Node::OccupiedBit : 0U)});
+    }
 }
 
 bool MapData::HasValidData() const {

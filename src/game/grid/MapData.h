@@ -7,6 +7,7 @@
 #include "game/grid/RoomData.h"
 
 namespace engine {
+class FloorPlan;
 template <class T>
 class Schema;
 }
@@ -28,7 +29,8 @@ struct LevelNode {
 std::vector<Node> ToNodes(std::span<const LevelNode> stored);
 std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes);
 
-/// A stored level. Written in a scene as {"walls": "# "}, it is that scene's floor plan with those characters as walls.
+/// A stored level. Written in a scene as {"walls": "# ", "furniture": "T"}, it is that scene's floor plan. Furniture is
+/// occupied floor: sight and light pass it, and crew go round it once they have seen it.
 class MapData : public engine::Asset {
 public:
     static constexpr std::string_view Folder = "maps";
@@ -46,6 +48,8 @@ public:
                      std::span<const Room> rooms = {});
 
 private:
+    void TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& legend);
+
     float scale = 1.0f;
     int width = 0;
     int height = 0;

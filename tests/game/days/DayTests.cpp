@@ -3,7 +3,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Widgets.h"
+#include "game/ui/Pointing.h"
 #include "game/TestLevel.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/PlayerAbilities.h"
@@ -25,6 +25,10 @@ using engine::Control;
 /// The nest is the left end of the hall. Crew on "e" stand until they are struck down; the one on "k" keeps the game
 /// going.
 struct Days : testing::Test {
+    Days() {
+        engine::Scene::Get().ForEach<GridEnemy>([](const GridEnemy& member) { member.GetEntityStatus()->Stun(1000); });
+    }
+
     /// Kills the crew member in that row, and drags it into the nest by keys.
     void BringHome(int row) {
         level.Walk(row == level.Player().LocalCoord().y ? "" : "U");
@@ -44,7 +48,7 @@ struct Days : testing::Test {
         level.hands.Tap(key);
         level.Settle();
     }
-    void Click(const std::string& name) const { level.hands.Click(engine::Widgets::Get().PointOf(name).value()); }
+    void Click(const std::string& name) const { ClickOn(level, {name}); }
 
     static std::vector<std::string> Options() {
         std::vector<std::string> names;
@@ -57,9 +61,8 @@ struct Days : testing::Test {
     static UIStateType State() { return UIManager::Instance()->CurrentStateType(); }
     static auto& Unlocked() { return TestWorld::First<PlayerAbilities>().unlockedAbilities; }
 
-    TestLevel level{{"....e#k", "....e##", "....e##", "....e##", "....e##", ".@..e##"},
-                    {.legend = R"("ek": {"template": "Crew", "GridEnemy": {"reactionDelay": 0.01}})",
-                     .objects = R"("Days", "Hud", "GameAudio",
+    TestLevel level{{"....E#E", "....E##", "....E##", "....E##", "....E##", ".@..E##"},
+                    {.objects = R"("Days", "Hud", "GameAudio",
                         {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [0, 0, 1, 5]}]}})"}};
 };
 
@@ -79,7 +82,7 @@ TEST_F(Days, EachBodyInTheNestBringsAnAbilityWhileThereAreAnyAndNoDayEndsAfterTh
         level.Settle();
         EXPECT_EQ("Choose" + Unlocked().back()->name, choice);
         EXPECT_EQ(level.Named<engine::MeshRenderer>("MonsterBody").GetMesh()->name, fmt::format("MonsterStage{}", day));
-        EXPECT_TRUE(engine::Widgets::Get().PointOf(fmt::format("Ability{}", day)));
+        EXPECT_TRUE(level.Named(fmt::format("Ability{}", day)).IsActiveInHierarchy());
         EXPECT_EQ(Day(), day + 1);
     }
     BringHome(4);
