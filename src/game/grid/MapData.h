@@ -10,7 +10,7 @@ namespace engine {
 class FloorPlan;
 template <class T>
 class Schema;
-}
+} // namespace engine
 
 namespace game {
 
