@@ -69,7 +69,7 @@ TEST_F(PlayerInput, DragsAndSwipesGoWhereTheyPointOnTheScreen) {
     };
     for (const auto work : {&Hands::Drag, &Hands::Swipe}) {
         for (const auto& [stroke, step] : strokes) {
-            (hands.*work)(Middle, Middle + stroke);
+            std::invoke(work, hands, Middle, Middle + stroke);
             EXPECT_EQ(Moved(), step) << stroke.x << ", " << stroke.y;
         }
     }
