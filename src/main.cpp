@@ -42,7 +42,8 @@ void Play(const Options& options) {
     backend::SoundOutput speakers;
 
     auto& director = engine::SceneDirector::Get();
-    director.Load(options.scene.empty() ? engine::Project::Get().scenes.front() : options.scene);
+    const auto& scenes = engine::Project::Get().scenes;
+    director.Load(options.scene.empty() && !scenes.empty() ? scenes.front() : options.scene);
 
     backend::FramePacer pacer;
     while (!devices.IsCloseRequested() && !director.IsQuitting()) {

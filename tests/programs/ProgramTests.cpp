@@ -43,6 +43,9 @@ TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
         {"stowaway --seed many", 2, "--seed"},
         {"stowaway", 1, "no display"},
         {"SDL_VIDEODRIVER=offscreen stowaway --scene Broken.json", 2, "Broken.json:1"},
+        {"XDG_DATA_HOME=/dev/null SDL_VIDEODRIVER=offscreen stowaway --scene Nowhere", 2,
+         "no folder for the preferences"},
+        {"printf 'wait 2\\nclick ExitButton\\nwait 2\\njump' | playtest MainMenu", 0, ""},
         {"playtest", 2, "SCENE"},
         {"playtest --size 0x720 Empty.json", 2, "--size"},
         {"playtest Empty.json missing.play", 2, "missing.play"},
@@ -96,7 +99,7 @@ TEST_F(ProgramTest, TheMonkeyPlaysTheSameWayForTheSameSeed) {
 TEST_F(ProgramTest, AnInstalledGameRunsWhereverItIsMoved) {
     EXPECT_EQ(Run("cmake --install \"$BUILD\" --prefix here >/dev/null && mv here there && "
                   "test -z \"$(find there -type l)\" && "
-                  "SDL_VIDEODRIVER=offscreen timeout --preserve-status 2 there/bin/stowaway --scene Empty.json"),
+                  "SDL_VIDEODRIVER=offscreen timeout --preserve-status 3 there/bin/stowaway"),
               0);
     EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
 }

@@ -9,8 +9,11 @@
 #include "engine/scene/SceneDirector.h"
 #include "engine/storage/Screen.h"
 #include "engine/widgets/Widgets.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/PlayerAbilities.h"
 #include "game/audio/GameMusicStateManager.h"
 #include "game/crew/GridEnemy.h"
+#include "game/days/DayManager.h"
 #include "game/grid/LevelMap.h"
 #include "game/player/GridCharacterController.h"
 #include "game/turns/EntityStatus.h"
@@ -76,6 +79,9 @@ json CharacterState(const MoveableGridEntityBase& character) {
 
 json PlayerState(const GridCharacterController& player) {
     json state = CharacterState(player);
+    state["abilities"] = OrNull(player.Object().Get<PlayerAbilities>(), [](const PlayerAbilities& abilities) {
+        return Each(abilities.unlockedAbilities, &Ability::name);
+    });
     const auto* eyes = player.Object().Get<FogRevealer>();
     state["visionRadius"] = OrNull(eyes, &FogRevealer::VisionRadius);
     state["seesThroughWalls"] = OrNull(eyes, &FogRevealer::SeesThroughWalls);
@@ -118,6 +124,7 @@ json ReadState() {
     state["ui"] = OrNull(UIManager::Instance(), &UIManager::CurrentStateType);
     state["music"] = OrNull(GameMusicStateManager::Instance(), &GameMusicStateManager::CurrentState);
     state["actions"] = OrNull(ReactiveTurnManager::Instance(), &ReactiveTurnManager::ActionCount);
+    state["day"] = OrNull(SkillTree::DayManager::Instance(), &SkillTree::DayManager::CurrentDay);
     state["result"] = OrNull(GameState::GameStateManager::Instance(), &Result);
     state["widgets"] = Each(engine::Widgets::Get().Reachable(), [](auto* widget) { return widget->Object().Name(); });
     state["screen"] = ScreenState(engine::Screen::Get());
