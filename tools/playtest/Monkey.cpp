@@ -7,6 +7,7 @@
 #include "Invariants.h"
 #include "Session.h"
 #include "Settle.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Rectangle.h"
 #include "engine/widgets/Widgets.h"
@@ -101,6 +102,11 @@ constexpr int TotalWeight = std::transform_reduce(std::begin(Antics), std::end(A
                                                   [](const Antic& antic) { return antic.weight; });
 
 void PerformAntic(Session& session) {
+    // Lingering in the pause menu would end every level after a few dozen steps.
+    if (engine::Clock::Get().TimeScale() == 0.0f && session.dice.Below(4) > 0) {
+        session.hands.Tap(Control::Escape);
+        return;
+    }
     const Antic* antic = Antics;
     for (int roll = session.dice.Below(TotalWeight); roll >= antic->weight; ++antic) {
         roll -= antic->weight;
