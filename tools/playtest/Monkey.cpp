@@ -12,6 +12,7 @@
 #include "engine/widgets/Rectangle.h"
 #include "engine/widgets/Widgets.h"
 #include "game/grid/Direction.h"
+#include "game/turns/Settling.h"
 
 namespace playtest {
 namespace {
@@ -131,7 +132,7 @@ void RunMonkey(Session& session, int inputs) {
         try {
             PerformAntic(session);
             LeaveGap(session);
-            if (IsSettled()) {
+            if (game::IsWorldSettled()) {
                 CheckInvariants(session);
             }
         } catch (const Failure& failure) {

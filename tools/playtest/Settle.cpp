@@ -1,21 +1,12 @@
 #include "Settle.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "Session.h"
-#include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/Scene.h"
 #include "game/turns/Settling.h"
 
 namespace playtest {
-
-bool IsSettled() {
-    return game::IsWorldSettled() &&
-           std::ranges::none_of(engine::Scene::Get().All<engine::TimelinePlayer>(), &engine::TimelinePlayer::IsPlaying);
-}
 
 void Settle(Session& session) {
     constexpr float Patience = 30.0f;
@@ -24,7 +15,7 @@ void Settle(Session& session) {
 
     for (int frame = 0, quietFrames = 0; quietFrames < QuietFramesNeeded; ++frame) {
         session.RunFrame();
-        if (IsSettled() || engine::Clock::Get().TimeScale() == 0.0f) {
+        if (game::IsWorldSettled() || engine::Clock::Get().TimeScale() == 0.0f) {
             ++quietFrames;
         } else if (frame < session.FramesIn(Patience)) {
             quietFrames = 0;

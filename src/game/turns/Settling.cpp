@@ -10,6 +10,7 @@
 #include "game/entities/GridDoor.h"
 #include "game/entities/GridMovementSystem.h"
 #include "game/entities/ReactiveGridEntity.h"
+#include "game/ui/menu/MenuDoorSceneLoader.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,8 @@ bool IsWorldSettled() {
            !engine::Scheduler::Get().IsCallPending(ReactiveGridEntity::ReactionCall) &&
            !Any<GridMovement::GridMovementSystem>(&GridMovement::GridMovementSystem::ActiveMovementCount) &&
            !Any<MoveableGridEntityBase>([](const auto* entity) { return entity->GetMover().HasDestination(); }) &&
-           !Any<GridDoor>(&GridDoor::IsAnimating) && !Any<engine::TimelinePlayer>(&engine::TimelinePlayer::IsPlaying) &&
+           !Any<MenuDoorSceneLoader>(&MenuDoorSceneLoader::IsLeaving) && !Any<GridDoor>(&GridDoor::IsAnimating) &&
+           !Any<engine::TimelinePlayer>(&engine::TimelinePlayer::IsPlaying) &&
            !Any<AnimationController>(&AnimationController::IsPlayingInteraction);
 }
 

@@ -20,6 +20,9 @@ class MenuDoorSceneLoader : public engine::Component {
 public:
     static void Describe(engine::Schema<MenuDoorSceneLoader>& schema);
 
+    /// The player has crossed the threshold, and the other scene is on its way.
+    bool IsLeaving() const { return started; }
+
 private:
     void OnCreate() override;
     void OnFrame() override;
