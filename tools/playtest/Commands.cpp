@@ -121,16 +121,25 @@ void Wait(Session& session, Arguments& arguments) {
     session.Wait(arguments.Number(0.0f, LongestWait));
 }
 
-void Expect(Session& /*session*/, Arguments& arguments) {
+/// Waits up to so many turns for the state to hold a value.
+template <int Turns>
+void Expect(Session& session, Arguments& arguments) {
     try {
         const nlohmann::json::json_pointer place{arguments.Word()};
         const auto expected = nlohmann::json::parse(arguments.Rest());
-        const nlohmann::json state = ReadState();
-        if (!state.contains(place)) {
-            throw Failure{"the state has nothing there"};
-        }
-        if (state[place] != expected) {
-            throw Failure{fmt::format("found {:.2000}", state[place].dump())};
+        for (int turn = 0;; ++turn) {
+            const nlohmann::json state = ReadState();
+            if (!state.contains(place)) {
+                throw Failure{"the state has nothing there"};
+            }
+            if (state[place] == expected) {
+                return;
+            }
+            if (turn == Turns) {
+                throw Failure{fmt::format("found {:.2000}", state[place].dump())};
+            }
+            session.hands.Tap(engine::Control::Space);
+            Settle(session);
         }
     } catch (const nlohmann::json::exception& error) {
         throw Failure{error.what()};
@@ -165,7 +174,8 @@ const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
     {"monkey", &Monkey},
     {"wait", &Wait},
     {"settle", [](Session& session, Arguments& /*arguments*/) { Settle(session); }},
-    {"expect", &Expect},
+    {"expect", &Expect<0>},
+    {"until", &Expect<500>},
     {"state", &PrintState},
     {"screenshot", &Screenshot},
     {"listen", &Listen},
