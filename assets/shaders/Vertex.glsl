@@ -26,6 +26,15 @@ const vec3 Sky = vec3(0.56, 0.58, 0.62);
 const vec3 Ground = vec3(0.3, 0.32, 0.42);
 // The side of a wall lies on a border between two texels, and belongs to the one behind it.
 const float Nudge = 0.18;
+// A wall's panels and skirting stand a little proud of its cell, and must not stay behind when the wall is hidden.
+const float Overhang = 0.56;
+const float InsideCell = 0.49;
+
+vec2 ProjectedPoint(vec2 point, vec2 normal, vec2 origin) {
+    vec2 nudged = point - normal * Nudge;
+    bool isWithinCell = all(lessThan(abs(point - origin), vec2(Overhang)));
+    return isWithinCell ? clamp(nudged, origin - InsideCell, origin + InsideCell) : nudged;
+}
 
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
@@ -42,6 +51,6 @@ void main() {
     vUv = aUv;
     vGlow = aGlow;
     vHeight = world.y;
-    vProjected = (world.xz - normal.xz * Nudge - uProjection.xy) * uProjection.zw;
+    vProjected = (ProjectedPoint(world.xz, normal.xz, aWorld[3].xz) - uProjection.xy) * uProjection.zw;
     gl_Position = uViewProjection * world;
 }
