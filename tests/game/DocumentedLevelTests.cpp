@@ -1,0 +1,34 @@
+#include <fstream>
+#include <sstream>
+
+#include "game/TestLevel.h"
+#include "game/turns/GameStateManager.h"
+#include "game/turns/Settling.h"
+
+namespace game {
+namespace {
+
+using engine::Control;
+
+std::string SmallLevelOfTheGuide() {
+    std::stringstream guide;
+    guide << std::ifstream{SourceFolder() + "/docs/levels.md"}.rdbuf();
+    const std::string text = guide.str();
+    const std::size_t begin = text.find("\n{", text.find("## A small level"));
+    return text.substr(begin, text.find("```", begin) - begin);
+}
+
+TEST(DocumentedLevel, LoadsAndIsWonAsTheGuideSays) {
+    TestWorld world;
+    world.LoadScene(SmallLevelOfTheGuide());
+    bool won = false;
+    GameState::GameStateManager::OnPlayerWin.Add(&world, [&] { won = true; });
+    for (const Control key : {Control::Right, Control::Space, Control::Space, Control::Down, Control::E}) {
+        world.hands.Tap(key);
+        world.RunUntil(IsWorldSettled);
+    }
+    EXPECT_TRUE(won);
+}
+
+} // namespace
+} // namespace game
