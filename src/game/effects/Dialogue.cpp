@@ -59,7 +59,15 @@ void Dialogue::OnFrame() {
     Billboard::Update(Object(), true);
 }
 
+// Deactivation ends the typing, so a bubble that was cut short begins again when it is next shown.
+void Dialogue::OnDisable() {
+    if (!Object().IsActiveInHierarchy() && std::exchange(isTyping, false)) {
+        trigger = true;
+    }
+}
+
 engine::Routine Dialogue::TypeText(std::string text) {
+    isTyping = true;
     for (std::size_t length = 0; itemInfoText; ++length) {
         const bool isLastStep = length >= text.size();
         length = NextClearCut(text, length);
@@ -69,6 +77,7 @@ engine::Routine Dialogue::TypeText(std::string text) {
         }
         co_await engine::Seconds(secondsPerCharacter);
     }
+    isTyping = false;
 }
 
 } // namespace game

@@ -24,6 +24,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
     SpringTransformChange& ScaleSpring() const;
     engine::Routine TypeText(std::string text);
@@ -33,6 +34,7 @@ private:
     int currentDisplayText = 0;
     float secondsPerCharacter = 0.01f;
     bool trigger = false;
+    bool isTyping = false;
     engine::Ref<engine::WorldText> itemInfoText;
 };
 

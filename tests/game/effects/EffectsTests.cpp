@@ -147,6 +147,18 @@ TEST(SpeechBubble, IsHiddenUntilAWirePopsItAndFacesAwayFromTheCamera) {
     EXPECT_THAT(bubble.Forward(), IsNear(-engine::WorldRight));
 }
 
+TEST(SpeechBubble, FinishesATextThatWasCutShortByHidingIt) {
+    TestWorld world{R"({"name": "Room", "children": [
+        {"template": "SpeechBubble", "Dialogue": {"trigger": true, "itemInfo": ["A rather long text"]}}]})"};
+    engine::SceneObject& room = world.Named("Room");
+    world.Wait(0.1f);
+    room.SetActive(false);
+    world.Frames();
+    room.SetActive(true);
+    world.Wait(1.0f);
+    EXPECT_EQ(world.First<engine::WorldText>().Text(), "A rather long text");
+}
+
 TEST(SpeechBubble, WithoutATextComplainsAndStaysHidden) {
     TestWorld world{R"({"template": "SpeechBubble", "Dialogue": {"trigger": true}})"};
     world.Wait(0.5f);
