@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/storage/Screen.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/PlayerAbilities.h"
@@ -102,6 +103,14 @@ json LightState(const GridLightSource* lamp) {
     return {{"cell", ToJson(lamp->LocalCoord())}, {"radius", lamp->LightRadius()}, {"on", lamp->IsClosed()}};
 }
 
+json LabelTexts() {
+    json texts = json::object();
+    for (const engine::Label* label : Scene::Get().All<engine::Label>()) {
+        texts.emplace(label->Object().Name(), label->Text());
+    }
+    return texts;
+}
+
 json GridState(const LevelMap& map) {
     const auto visibility = [&](const FogOfWarManager& fog) {
         return Each(map.Nodes(), [&](const Node& node) { return fog.IsTileVisible(node.LocalCoord()) ? 1 : 0; });
@@ -127,6 +136,7 @@ json ReadState() {
     state["day"] = OrNull(SkillTree::DayManager::Instance(), &SkillTree::DayManager::CurrentDay);
     state["result"] = OrNull(GameState::GameStateManager::Instance(), &Result);
     state["widgets"] = Each(engine::Widgets::Get().Reachable(), [](auto* widget) { return widget->Object().Name(); });
+    state["labels"] = LabelTexts();
     state["screen"] = ScreenState(engine::Screen::Get());
     state["player"] = OrNull(GridCharacterController::Instance(), &PlayerState);
     state["crew"] = map ? Each(Scene::Get().All<GridEnemy>(), &CrewState) : json{};
