@@ -8,7 +8,9 @@
 namespace game {
 
 TestLevel::TestLevel(Rows rows, const Extras& extras) : TestWorld(extras.seed) {
-    LoadScene(fmt::format(R"({{"plan": ["{}"], "objects": ["Grid", "Managers", "TestLegend",
+    LoadScene(fmt::format(R"({{"plan": ["{}"], "objects": [
+                                {{"template": "Grid", "LevelMap": {{"mapData": {{"walls": "# ", "furniture": "="}}}}}},
+                                "Managers", "TestLegend",
                                 {{"name": "Extras", "fill": {{{}}}, "children": [{}]}}]}})",
                           fmt::join(rows, R"(", ")"), extras.legend, extras.objects));
 }

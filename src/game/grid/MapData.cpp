@@ -21,8 +21,9 @@ std::vector<Node> ToNodes(std::span<const LevelNode> stored) {
         node.y = source.y;
         node.gridBufferIndex = static_cast<int>(nodes.size());
         node.nodeType = source.type;
+        node.hasFurniture = source.hasFurniture;
         node.SetBitmask(source.bitmask);
-        node.SetOccupied(node.Occupied() || node.IsWall());
+        node.SetOccupied(node.Occupied());
         nodes.push_back(node);
     }
     return nodes;
@@ -32,7 +33,7 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
     std::vector<LevelNode> stored;
     stored.reserve(nodes.size());
     for (const Node& node : nodes) {
-        stored.push_back({node.x, node.y, node.gridBufferIndex, node.nodeType, node.Bitmask()});
+        stored.push_back({node.x, node.y, node.gridBufferIndex, node.nodeType, node.Bitmask(), node.hasFurniture});
     }
     return stored;
 }
@@ -62,7 +63,7 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
             return characters && characters->Text().find(plan.At(cell)) != std::string::npos;
         };
         nodes.push_back({cell.x, cell.y, cell.x + cell.y * width, isAmong("walls") ? NodeType::Wall : NodeType::Floor,
-                         static_cast<std::uint8_t>(isAmong("furniture") ? 1U << Node::OccupiedBit : 0U)});
+                         0, isAmong("furniture")});
     }
 }
 

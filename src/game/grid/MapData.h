@@ -23,6 +23,8 @@ struct LevelNode {
     int gridBufferIndex = 0;
     NodeType type = NodeType::Floor;
     std::uint8_t bitmask = 0;
+    /// Only a floor plan sets it.
+    bool hasFurniture = false;
 };
 
 /// Live cells from stored ones: each takes its position in the list as its index, and a wall is occupied.

@@ -44,9 +44,9 @@ public:
     Cell LocalCoord() const { return {x, y}; }
     bool IsWall() const { return nodeType == NodeType::Wall; }
 
-    /// Nothing may step here. A wall or a closed door always is, whoever leaves the cell or lets go of it.
+    /// Nothing may step here. A wall, furniture or a closed door always is, whoever leaves the cell or lets go of it.
     bool Occupied() const { return bitfield.GetBool(OccupiedBit); }
-    void SetOccupied(bool on) { bitfield.SetBool(OccupiedBit, on || IsWall() || doorClosed); }
+    void SetOccupied(bool on) { bitfield.SetBool(OccupiedBit, on || IsWall() || hasFurniture || doorClosed); }
     bool MovableEntity() const { return bitfield.GetBool(MovableEntityBit); }
     void SetMovableEntity(bool on) { bitfield.SetBool(MovableEntityBit, on); }
     bool IsTrap() const { return bitfield.GetBool(IsTrapBit); }
@@ -70,6 +70,7 @@ public:
     int y = 0;
     int gridBufferIndex = 0;
     NodeType nodeType = NodeType::Floor;
+    bool hasFurniture = false;
 
 private:
     Bitfield bitfield;
