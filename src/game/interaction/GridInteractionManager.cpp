@@ -108,11 +108,10 @@ GridInteractionManager::Interactables GridInteractionManager::FindUIInteractions
     const auto isValid = [this](const GridInteractable& interactable) {
         return interactable.IsUIInteractionAvailable() && interactable.Admits(playerController->Object());
     };
-    engine::Scene::Get().ForEach<GrabbableInteractable>([&](GrabbableInteractable& grabbable) {
-        if (grabbable.IsGrabbed() && isValid(grabbable)) {
-            front.emplace_back(&grabbable);
-        }
-    });
+    auto* dragged = dynamic_cast<GrabbableInteractable*>(playerController->GetGrabbedObject());
+    if (dragged && isValid(*dragged)) {
+        front.emplace_back(dragged);
+    }
 
     Interactables rest;
     const Cell here = playerController->LocalCoord();

@@ -14,7 +14,7 @@ class GridInteractable;
 class InteractionIndicator;
 
 /// Keeps the list of what the player can use from where it stands, and offers its current entry to the interface.
-/// Held objects come first, then what the player faces, then the other neighbours.
+/// What the player drags comes first, then what it faces, then the other neighbours.
 class GridInteractionManager : public engine::Component {
 public:
     using Interactables = std::vector<engine::Ref<GridInteractable>>;

@@ -69,8 +69,9 @@ std::string HoldableInteractable::GetUIInteractionDisplayText() const {
 
 bool HoldableInteractable::IsUIInteractionAvailable() const {
     const GridCharacterController* player = GridCharacterController::Instance();
-    const bool handsAreFree = !player || !player->GetGrabbedObject();
-    return GridInteractable::IsUIInteractionAvailable() && (IsGrabbed() || (handsAreFree && canBeTaken));
+    const IGrabbable* inHands = player ? player->GetGrabbedObject() : nullptr;
+    // What somebody else holds is not the player's to put down.
+    return GridInteractable::IsUIInteractionAvailable() && (IsGrabbed() ? inHands == this : !inHands && canBeTaken);
 }
 
 void HoldableInteractable::ExecuteUIInteraction(engine::SceneObject& interactor) {
