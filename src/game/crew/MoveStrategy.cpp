@@ -6,6 +6,18 @@
 #include "game/grid/LevelMap.h"
 
 namespace game::GOAP {
+namespace {
+
+constexpr int WalksBeforeSqueezing = 3;
+
+/// Furniture never moves, and two of the crew can wait for each other for ever. All else is the player's doing.
+bool CanSqueezePast(const LevelMap& map, Cell cell) {
+    const Node node = map.TryGetNode(cell).value_or(Node{});
+    const bool isBarred = node.MovableEntity() || (node.IsTrap() && node.LitCount() > 0);
+    return !isBarred && (node.hasFurniture || dynamic_cast<const GridEnemy*>(GridEntityBase::OccupantOf(cell)));
+}
+
+} // namespace
 
 const std::set<Cell>& MoveStrategy::AvoidTiles() const {
     return enemy.AvoidTiles();
@@ -17,6 +29,8 @@ bool MoveStrategy::Complete() const {
 }
 
 void MoveStrategy::Start() {
+    const bool wasBoxedIn = foundNoPath && stepsTaken == 0;
+    walksBoxedIn = wasBoxedIn ? walksBoxedIn + 1 : 0;
     destination = NewDestination();
     UpdatePath();
     stepsTaken = 0;
@@ -59,21 +73,28 @@ void MoveStrategy::Stop() {
 }
 
 void MoveStrategy::UpdatePath() {
-    // Whoever has been seen stands on an avoided cell, and could otherwise keep the crew off just by standing still.
-    std::set<Cell>::node_type exempted;
-    if (walk.approaches && !walk.stopCondition()) {
-        exempted = enemy.AvoidTiles().extract(destination);
-    }
-    std::optional<Route> route =
-        GridPathfindingService{enemy.CurrentMap()}.FindPath(enemy.LocalCoord(), destination, AvoidTiles());
-    enemy.AvoidTiles().insert(std::move(exempted));
-
-    if (route) {
-        enemy.CurrentPath() = std::move(*route);
-    } else {
-        enemy.CurrentPath().clear();
+    std::optional<Route> route = FindRoute();
+    foundNoPath = !route;
+    enemy.CurrentPath() = std::move(route).value_or(Route{});
+    if (foundNoPath) {
         engine::Log::Info("{} has no path for {}", enemy.Object().Name(), enemy.CurrentActionName());
     }
+}
+
+std::optional<Route> MoveStrategy::FindRoute() const {
+    const LevelMap* map = enemy.CurrentMap();
+    const GridPathfindingService pathfinder{map};
+    std::set<Cell> avoided = AvoidTiles();
+    // Whoever has been seen stands on an avoided cell, and could otherwise keep the crew off just by standing still.
+    if (walk.approaches && !walk.stopCondition()) {
+        avoided.erase(destination);
+    }
+    std::optional<Route> route = pathfinder.FindPath(enemy.LocalCoord(), destination, avoided);
+    if (!route && walk.squeezes && walksBoxedIn >= WalksBeforeSqueezing) {
+        std::erase_if(avoided, [&](Cell cell) { return cell != destination && CanSqueezePast(*map, cell); });
+        route = pathfinder.FindPath(enemy.LocalCoord(), destination, avoided);
+    }
+    return route;
 }
 
 // As after a push.

@@ -26,6 +26,8 @@ public:
         std::function<void()> performOnStop = nullptr;
         /// It closes in on somebody, whose cell is no obstacle until the stop condition holds.
         bool approaches = false;
+        /// After some walks without a step, it passes through furniture and other crew where there is no other way.
+        bool squeezes = false;
         /// Asked when the walk is complete.
         std::function<bool()> failCondition = nullptr;
     };
@@ -46,6 +48,7 @@ public:
 
 private:
     void UpdatePath();
+    std::optional<Route> FindRoute() const;
     bool IsOffPath() const;
 
     GridEnemy& enemy;
@@ -55,6 +58,9 @@ private:
     std::size_t pathTotalSteps = 0;
     std::size_t avoidTileCount = 0;
     int stayedDuration = 0;
+    bool foundNoPath = false;
+    /// The walks in a row that have ended where they began, for want of a path.
+    int walksBoxedIn = 0;
 };
 
 } // namespace game::GOAP
