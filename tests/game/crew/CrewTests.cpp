@@ -158,6 +158,36 @@ TEST(CrewPatrol, WhatItWalksThroughUnseenOrDiesInKeepsItsCell) {
     EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 0}, Cell{3, 0}, Cell{4, 0}, Cell{5, 0}, Cell{7, 0}));
 }
 
+TEST(CrewPatrol, FurnitureKeepsItsCellWhoeverCrossesItOrIsTakenFromIt) {
+    CrewLevel level{{"#A==@.#B#"}};
+    level.Ann().MoveTo({2, 0});
+    level.Ann().MoveTo({3, 0});
+    level.Kill(level.Ann());
+    level.Press({Control::E});
+    ASSERT_NE(level.Player().GetGrabbedObject(), nullptr);
+    EXPECT_THAT(level.Occupied(), testing::IsSupersetOf({Cell{2, 0}, Cell{3, 0}}));
+}
+
+TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstacles) {
+    const struct {
+        const char* what;
+        const char* row;
+        bool getsPast;
+    } cases[] = {
+        {"furniture", "#R.=..1#", true},
+        {"a colleague", "#R.E..1#", true},
+        {"a crate", "#R.c..1#", false},
+        {"a lit beam", "FR..>.1#", false},
+    };
+    for (const auto& [what, row, getsPast] : cases) {
+        CrewLevel level{{row, "########", "#@######"}};
+        engine::Scene::Get().ForEach<GridEnemy>([](GridEnemy& crew) { crew.MoveTo(crew.LocalCoord()); });
+        const auto isPast = [&] { return level.Ann().LocalCoord().x > 3; };
+        EXPECT_FALSE(level.WaitUntil(isPast, 15)) << what;
+        EXPECT_EQ(level.WaitUntil(isPast, 20), getsPast) << what;
+    }
+}
+
 TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
     CrewLevel level{{"#ddd#S.@.S#"}};
     const EnemyBlackboard& board = *EnemyBlackboard::Instance();
@@ -294,6 +324,16 @@ TEST(CrewPursuit, RecruitsAnAllyArmsItselfAndKillsAPlayerWhoStandsStill) {
     EXPECT_THAT(level.results, ElementsAre("lose"));
 }
 
+TEST(CrewPursuit, EndsWithThePursuersDeath) {
+    CrewLevel level{{"#A@.B#", "######", "#lk###"}};
+    level.Alert(level.Ann());
+    level.Ann().UseVision();
+    ASSERT_EQ(level.Bob().AllyToFollow(), &level.Ann());
+    level.Kill(level.Ann());
+    EXPECT_EQ(level.losses, 1);
+    EXPECT_EQ(level.Bob().AllyToFollow(), nullptr);
+}
+
 TEST(CrewPursuit, AChaseWithoutAPathKillsNobodyAndAnEscapedPlayerIsForgotten) {
     CrewLevel level{{"#########", //
                      "F.c@....#", //
@@ -406,6 +446,19 @@ TEST(CrewBody, OnlyAStunThatOverlapsAReactionExposesItAndOnlyWhileItLasts) {
     EXPECT_TRUE(isKillableAfterAPush());
 }
 
+TEST(CrewBody, EachReturnsToItsOwnParentInTheScene) {
+    CrewLevel level{{"#B#####@", "###..###"},
+                    R"(, {"name": "Shift", "children": [{"template": "Crew", "name": "Ann", "cell": [3, 0]}]})"};
+    GridEnemy& ann = level.Ann();
+    ReactiveTurnSystem::RegisterPlayerActions(1);
+    ann.GetEntityStatus()->Stun(1);
+    ann.MoveTo({4, 0});
+    level.Settle();
+    EXPECT_TRUE(ann.IsKillable());
+    level.Walk(".");
+    EXPECT_EQ(ann.Object().Parent()->Name(), "Shift");
+}
+
 TEST(CrewBody, IsOnlyWhereItsBodyIs) {
     CrewLevel level{{"#@A....#", //
                      "########", //
@@ -455,6 +508,32 @@ TEST(CrewBody, ADeadAllyIsFetchedAndCarriedToTheNearestSafeSpaceOnce) {
     EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
     EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
     EXPECT_TRUE(level.Map().IsOccupied(level.Body().GetGridPosition()));
+}
+
+TEST(CrewBody, OneThatHasBeenDealtWithIsLeftAloneAndHidesNoOther) {
+    CrewLevel level{{"#########", //
+                     "FA.BE..S#", //
+                     "#########", //
+                     "#lk#@####"}};
+    GridEnemy& other = level.Named<GridEnemy>("Crew");
+    level.Kill(level.Bob());
+    level.Bob().GetEntityStatus()->SetDealtWith(true);
+    level.Alert(level.Ann());
+    level.Ann().UseVision();
+    level.Kill(other);
+    level.Ann().UseVision();
+    EXPECT_TRUE(level.WaitUntil([&] { return other.GetEntityStatus()->DealtWith(); }));
+    EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
+}
+
+TEST(CrewBody, InItsBearersHandsItIsNotThePlayersToRelease) {
+    Discovery level;
+    ASSERT_TRUE(level.WaitUntilCarried());
+    for (const Cell cell : {Cell{12, 3}, level.Body().GetGridPosition() + GridUtils::DOWN}) {
+        level.Player().MoveTo(cell);
+        level.Press({Control::E});
+        EXPECT_TRUE(level.Body().IsHeldBy(level.Ann().Object()));
+    }
 }
 
 TEST(CrewBody, AnErrandWhoseBodyIsTakenOrRemovedIsGivenUp) {

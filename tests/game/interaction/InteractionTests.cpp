@@ -146,6 +146,42 @@ TEST(InteractionCost, CarryingIsPaidBeforeTheStepAndForcedReleasesAreFree) {
     EXPECT_FALSE(level.Player().GetAnimationController()->IsCarrying());
 }
 
+TEST(InteractionCost, AKillIsPaidAtTheBlowAndBeforeItIsAnnounced) {
+    InteractionLevel level{{"@x"}, {.legend = R"("x": {"template": "DoorSwitch",
+        "ButtonInteractable": {"enemyLayer": ["Enemy"], "actionPointCost": 2},
+        "children": [{"name": "Victim", "layer": "Enemy", "EnemyStatus": {}}]})"}};
+    std::vector<int> paidAtTheKill;
+    ButtonInteractable::OnEnemyKilled.Add(&level, [&] { paidAtTheKill.push_back(level.ActionCount()); });
+    level.Send(UIInputType::Confirm);
+    EXPECT_EQ(level.ActionCount(), 0);
+    level.Settle();
+    EXPECT_THAT(paidAtTheKill, ElementsAre(3));
+    EXPECT_THAT(level.toasts, Contains("Killed enemy at Door switch"));
+}
+
+TEST(InteractionCost, APushThatIsRefusedBeforeItsTargetIsTestedIsFree) {
+    const struct {
+        Cell player;
+        const char* settings;
+        const char* refusal;
+    } cases[] = {
+        {{0, 1}, R"(, "canBePushed": false)", "Crate cannot be pushed right now"},
+        {{1, 1}, "", "same position"},
+        {{0, 0}, "", "not diagonal"},
+    };
+    for (const auto& [player, settings, refusal] : cases) {
+        InteractionLevel level{
+            {"...", ".x.", "@.."},
+            With("Crate", std::string{R"("interactionType": "UI", "actionPointCost": 2)"} + settings)};
+        level.Player().MoveTo(player);
+        level.First<PushableInteractable>().ExecuteUIInteraction(level.Player().Object());
+        level.Settle();
+        EXPECT_EQ(level.Logged(refusal), 1) << refusal;
+        EXPECT_EQ(level.ActionCount(), 0) << refusal;
+        EXPECT_EQ(level.CellOf("Crate"), (Cell{1, 1})) << refusal;
+    }
+}
+
 TEST(InteractionCost, CrewPayForTheirGrabsAndReleasesUnlessRefused) {
     InteractionLevel level{{"@#B.."}, {.legend = BodyLegend, .objects = R"({"template": "Crew", "cell": [3, 0]})"}};
     auto& body = level.Named<GrabbableInteractable>("Corpse");
@@ -417,11 +453,8 @@ TEST(Pushable, MovesItsMarksAtTheActionPointAndThenGlides) {
     EXPECT_EQ(level.toasts.back(), "Can't push - edge of map!");
 }
 
-TEST(Pushable, RefusesADiagonalPushAndATargetThatFilledMeanwhile) {
+TEST(Pushable, RefusesATargetThatFilledMeanwhile) {
     InteractionLevel level{"...", ".c.", "@.."};
-    level.First<PushableInteractable>().TriggerInteraction(level.Player().Object());
-    EXPECT_EQ(level.Logged("not diagonal"), 1);
-
     level.Play("U");
     level.Player().MoveInDirection(Direction::RIGHT);
     level.Map().SetOccupied({2, 1}, true);
