@@ -4,15 +4,7 @@
 uniform vec4 _DarkTint;
 uniform vec4 _LitTint;
 
-vec4 Project(vec4 color, float glow) {
-    // What is unseen is left out rather than blackened, or its outline would show against what is seen behind it.
-    ivec2 cells = textureSize(uProjectedTexture, 0);
-    if (texelFetch(uProjectedTexture, clamp(ivec2(vProjected * vec2(cells)), ivec2(0), cells - 1), 0).a > 0.5) {
-        discard;
-    }
-
-    vec4 blurred = texture(uProjectedTexture, vProjected);
-
+vec4 Project(vec4 color, float glow, vec4 blurred) {
     // Half way is the cells' border, so the soft edge lies wholly on the side that is seen.
     float seen = 1.0 - smoothstep(0.14, 0.5, blurred.a);
     // Hidden neighbours count as unlit, which must not dim a lit cell.

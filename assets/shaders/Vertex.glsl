@@ -12,6 +12,7 @@ uniform mat4 uViewProjection;
 uniform vec4 uColor;
 // The corner (x, z) of the projected texture, and one over its size.
 uniform vec4 uProjection;
+uniform sampler2D uProjectedTexture;
 
 out vec4 vColor;
 out vec3 vLight;
@@ -19,22 +20,12 @@ out vec2 vUv;
 out float vGlow;
 out float vHeight;
 out vec2 vProjected;
+flat out vec4 vTexel;
 
 const vec3 TowardsKey = normalize(vec3(0.2, 0.82, -0.54));
 const vec3 Key = vec3(0.56, 0.54, 0.5);
 const vec3 Sky = vec3(0.56, 0.58, 0.62);
 const vec3 Ground = vec3(0.3, 0.32, 0.42);
-// The side of a wall lies on a border between two texels, and belongs to the one behind it.
-const float Nudge = 0.18;
-// A wall's panels and skirting stand a little proud of its cell, and must not stay behind when the wall is hidden.
-const float Overhang = 0.56;
-const float InsideCell = 0.49;
-
-vec2 ProjectedPoint(vec2 point, vec2 normal, vec2 origin) {
-    vec2 nudged = point - normal * Nudge;
-    bool isWithinCell = all(lessThan(abs(point - origin), vec2(Overhang)));
-    return isWithinCell ? clamp(nudged, origin - InsideCell, origin + InsideCell) : nudged;
-}
 
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
@@ -51,6 +42,10 @@ void main() {
     vUv = aUv;
     vGlow = aGlow;
     vHeight = world.y;
-    vProjected = (ProjectedPoint(world.xz, normal.xz, aWorld[3].xz) - uProjection.xy) * uProjection.zw;
+#ifdef PROJECTED_EVENLY
+    vTexel = texture(uProjectedTexture, (aWorld[3].xz - uProjection.xy) * uProjection.zw);
+#else
+    vProjected = (world.xz - uProjection.xy) * uProjection.zw;
+#endif
     gl_Position = uViewProjection * world;
 }

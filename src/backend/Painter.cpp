@@ -137,7 +137,7 @@ void Painter::DrawOnScreen(const engine::ScreenList& screen) {
 void Painter::DrawBatch(const engine::Batch& batch, const glm::mat4& viewProjection,
                         const engine::Projection* projection) {
     const engine::Look& look = batch.look;
-    const ShaderProgram::Recipe recipe = ShaderProgram::RecipeFor(*look.material, projection);
+    const ShaderProgram::Recipe recipe = ShaderProgram::RecipeFor(look, projection);
     if (!programs.try_emplace(recipe, recipe).first->second.Use(look, viewProjection, projection)) {
         return;
     }

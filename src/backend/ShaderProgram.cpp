@@ -30,14 +30,15 @@ glm::vec4 ValueOf(std::string_view name, const engine::Look& look, const engine:
 
 } // namespace
 
-ShaderProgram::Recipe ShaderProgram::RecipeFor(const engine::Material& material, const engine::Projection* projection) {
+ShaderProgram::Recipe ShaderProgram::RecipeFor(const engine::Look& look, const engine::Projection* projection) {
+    const engine::Material& material = *look.material;
     Recipe recipe{{material.shader.Name()}, material.keywords};
     if (material.blend != engine::Blend::Opaque) {
         recipe.macros.emplace_back("BLENDED");
     }
     if (projection) {
         recipe.shaders.push_back(projection->material->shader.Name());
-        recipe.macros.emplace_back("PROJECTED");
+        recipe.macros.emplace_back(look.coverage == engine::Coverage::Even ? "PROJECTED_EVENLY" : "PROJECTED");
     }
     return recipe;
 }

@@ -23,7 +23,7 @@ public:
 
         auto operator<=>(const Recipe&) const = default;
     };
-    static Recipe RecipeFor(const engine::Material& material, const engine::Projection* projection);
+    static Recipe RecipeFor(const engine::Look& look, const engine::Projection* projection);
 
     explicit ShaderProgram(const Recipe& recipe);
     ~ShaderProgram();

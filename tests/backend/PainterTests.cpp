@@ -95,6 +95,28 @@ TEST_F(PainterTest, FogFollowsTheCellsAtEveryHeight) {
     EXPECT_NE(At({0.5f, 1, 0.5f}), Black);
 }
 
+TEST_F(PainterTest, FogShowsAWallWholeOrNotAtAllAndSoftensOnlyTheFloor) {
+    // From above: an unseen wall, a seen floor tile, an unseen cell and a seen wall. The walls overhang their cells.
+    world.LoadScene(R"({"plan": ["#..#"], "objects": [
+        {"Camera": {"viewHeight": 4}, "rotation": [90, 0, 0], "position": [2, 0, 0.5]},
+        {"name": "FogPlane", "MeshRenderer": {"mesh": "Plate", "material": "Fog"},
+         "position": [2, 2, 0.5], "scale": [4, 1, 1]},
+        {"fill": {".": {"MeshRenderer": {"mesh": {"plate": [1, 1], "color": "#FF0000", "glow": 1}}},
+                  "#": {"MeshRenderer": {"mesh": {"box": 1.2, "color": "#00FF00", "glow": 1}}}}}]})");
+    const auto cells = std::make_shared<engine::Texture>(4, 1, engine::Filter::Point);
+    cells->SetPixels(std::array{Black, Pixel{0}, Black, Pixel{0}});
+    world.Named<engine::MeshRenderer>("FogPlane").OwnMaterial().mainTexture = cells;
+    Paint();
+
+    EXPECT_EQ(At({0.9f, 0, 0.5f}), Black);
+    EXPECT_EQ(At({1.06f, 0, 0.5f}).g, 0);
+    EXPECT_THAT(At({1.2f, 0, 0.5f}).r, testing::AllOf(testing::Gt(50), testing::Lt(200)));
+    EXPECT_EQ(At({1.5f, 0, 0.5f}), Red);
+    EXPECT_EQ(At({2.5f, 0, 0.5f}), Black);
+    EXPECT_EQ(At({2.95f, 0, 0.5f}), Green);
+    EXPECT_EQ(world.Draw().Passes().front().Instances().size(), 2U);
+}
+
 TEST_F(PainterTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
     auto texture = std::make_unique<engine::Texture>(1, 2, engine::Filter::Point);
     texture->SetPixels(std::array{Red, Green});

@@ -8,7 +8,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 const MaterialProperties NoOverrides;
 
 bool AreAlike(const Look& one, const Look& other) {
-    return one.mesh == other.mesh && one.texture == other.texture && one.material->LooksLike(*other.material) &&
+    return one.mesh == other.mesh && one.texture == other.texture && one.coverage == other.coverage && one.material->LooksLike(*other.material) &&
            *one.overrides == *other.overrides;
 }
 
@@ -72,7 +72,16 @@ void CameraPass::Begin(const Camera& camera) {
     }
 }
 
-void CameraPass::Add(const Renderer& renderer) {
+// The projection decides what else is drawn, wherever it stands in the scene, so nothing is added until all are seen.
+void CameraPass::AddRenderers() {
+    inView.clear();
+    Scene::Get().ForEach<Renderer>([this](const Renderer& renderer) { Consider(renderer); });
+    for (const auto& [renderer, nearness] : inView) {
+        Add(*renderer, nearness);
+    }
+}
+
+void CameraPass::Consider(const Renderer& renderer) {
     if (!renderer.IsEnabled() || !layers.Contains(renderer.Object().Layer())) {
         return;
     }
@@ -82,12 +91,30 @@ void CameraPass::Add(const Renderer& renderer) {
         const glm::vec3 size = bounds.max - bounds.min;
         projection = {&material, {bounds.min.x, bounds.min.z}, {size.x, size.z}};
     } else if (const Bounds seen = bounds.Transformed(viewProjection); IsInView(seen)) {
-        currentLook = {.material = &material, .overrides = &renderer.Properties()};
-        const bool isSorted = material.blend != Blend::Opaque || material.onTop;
-        currentRank =
-            isSorted ? Rank{true, material.drawOrder + renderer.DrawOrder(), -seen.min.z - seen.max.z} : Rank{};
-        renderer.Submit(*this);
+        inView.push_back({&renderer, -seen.min.z - seen.max.z});
     }
+}
+
+void CameraPass::Add(const Renderer& renderer, float nearness) {
+    const Material& material = renderer.GetMaterial();
+    const Bounds bounds = renderer.WorldBounds();
+    currentLook = {.material = &material, .overrides = &renderer.Properties()};
+    if (projection && material.receivesProjection) {
+        currentLook.coverage = projection->CoverageOf(bounds, renderer.Object().Position());
+    }
+    if (currentLook.coverage == Coverage::Hidden) {
+        return;
+    }
+    if (material.blend == Blend::Opaque && !material.onTop) {
+        currentRank = {false, LiesOnTheGround(bounds) ? 1 : 0, -nearness};
+    } else {
+        currentRank = {true, material.drawOrder + renderer.DrawOrder(), nearness};
+        // Marks on the floor are drawn in turn, so a mixture of two coverages would take a call for each change.
+        if (LiesOnTheGround(bounds)) {
+            currentLook.coverage = Coverage::Varied;
+        }
+    }
+    renderer.Submit(*this);
 }
 
 void CameraPass::Use(const Material& material) {
@@ -97,7 +124,7 @@ void CameraPass::Use(const Material& material) {
 
 void CameraPass::Finish() {
     std::ranges::sort(items, {}, [](const Item& item) {
-        return std::tuple{item.rank, item.rank.blended ? 0 : item.look, item.serial};
+        return std::tuple{item.rank.blended, item.rank.order, item.rank.blended ? 0 : item.look, item.rank.depth, item.serial};
     });
     const Item* previous = nullptr;
     for (const Item& item : items) {
@@ -114,6 +141,8 @@ void CameraPass::Finish() {
 
 void CameraPass::AddCorners(const std::array<Vertex, 4>& corners, const Texture* texture) {
     constexpr std::array<std::size_t, 6> TwoTriangles{0, 1, 2, 0, 2, 3};
+    // Loose triangles have no origin.
+    currentLook.coverage = Coverage::Varied;
     AddItem(nullptr, texture, submitted.vertices.size(), TwoTriangles.size());
     for (const std::size_t corner : TwoTriangles) {
         submitted.vertices.push_back(corners[corner]);

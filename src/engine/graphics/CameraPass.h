@@ -8,6 +8,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/Projection.h"
 #include "engine/scene/LayerMask.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ struct Look {
     const Material* material = nullptr;
     const MaterialProperties* overrides = nullptr;
     const Texture* texture = nullptr;
+    Coverage coverage = Coverage::Varied;
 };
 
 /// One draw call: a range of its pass's instances if the look has a mesh, else of its vertices.
@@ -57,13 +59,6 @@ struct Batch {
     Look look;
     std::size_t first = 0;
     std::size_t count = 0;
-};
-
-/// A projected material, and the rectangle (x, z) of the world that its texture covers.
-struct Projection {
-    const Material* material = nullptr;
-    glm::vec2 corner{};
-    glm::vec2 size{};
 };
 
 /// What one camera sees, culled, sorted and batched. Its pointers are good until the next frame is run.
@@ -81,8 +76,8 @@ public:
     // For the engine.
 
     void Begin(const Camera& camera);
-    /// Has the renderer submit, if the camera can see it.
-    void Add(const Renderer& renderer);
+    /// Has the renderers that the camera can see submit.
+    void AddRenderers();
     /// Lets what follows be added without a renderer.
     void Use(const Material& material);
     void Finish();
@@ -101,13 +96,16 @@ private:
         std::vector<Instance> instances;
         std::vector<Vertex> vertices;
     };
-    /// Opaque things go by look. The rest follow by draw order, and then from far to near.
+    /// Opaque things go from near to far within each look and the ground last, so that covered pixels are not shaded.
+    /// The rest follow by draw order, and then from far to near.
     struct Rank {
         bool blended = false;
         int order = 0;
+        float depth = 0.0f;
+    };
+    struct Sighting {
+        const Renderer* renderer = nullptr;
         float nearness = 0.0f;
-
-        auto operator<=>(const Rank&) const = default;
     };
     struct Item {
         Rank rank;
@@ -117,6 +115,8 @@ private:
         std::size_t count = 0;
     };
 
+    void Consider(const Renderer& renderer);
+    void Add(const Renderer& renderer, float nearness);
     void AddCorners(const std::array<Vertex, 4>& corners, const Texture* texture);
     void AddItem(const Mesh* mesh, const Texture* texture, std::size_t first, std::size_t count);
 
@@ -125,6 +125,7 @@ private:
     LayerMask layers;
     std::optional<Projection> projection;
 
+    std::vector<Sighting> inView;
     Look currentLook;
     Rank currentRank;
     std::vector<Look> looks;

@@ -5,7 +5,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,7 +20,7 @@ void DrawList::CollectWorld() {
 
     for (const Camera* camera : cameras) {
         CameraPass& pass = BeginPass(*camera);
-        Scene::Get().ForEach<Renderer>([&](const Renderer& renderer) { pass.Add(renderer); });
+        pass.AddRenderers();
         pass.Finish();
     }
 }
