@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "game/vision/CellGrid.h"
 
 namespace engine {
+class MeshRenderer;
 class Texture;
-}
+} // namespace engine
 
 namespace game {
 
@@ -22,9 +24,8 @@ public:
         bool fillCorners = true;
     };
 
-    FrameOverlay(Cell gridSize, Style style);
-
-    const std::shared_ptr<engine::Texture>& GetTexture() const { return texture; }
+    /// Takes over the renderer, whose unit square, facing up, lies over the grid.
+    FrameOverlay(engine::MeshRenderer& renderer, Cell gridSize, Style style);
 
     /// `strength` is the frame's opacity. The strongest on a cell counts; one outside the grid does not.
     void AddFrame(Cell cell, float strength);
@@ -33,7 +34,9 @@ public:
 
 private:
     void DrawTileFrame(Cell tile, std::uint8_t alpha) const;
+    void CoverFramedCells() const;
 
+    engine::Ref<engine::MeshRenderer> renderer;
     Style style;
     std::shared_ptr<engine::Texture> texture;
     CellGrid<std::uint8_t> wanted;

@@ -1,9 +1,7 @@
 #include "game/vision/TileOverlaySystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Material.h"
-#include "engine/graphics/Renderer.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/crew/GridEnemy.h"
@@ -63,13 +61,11 @@ bool TileOverlaySystem::CheckSettings() const {
     return false;
 }
 
-std::optional<FrameOverlay> TileOverlaySystem::CreateOverlay(engine::Renderer* renderer) const {
+std::optional<FrameOverlay> TileOverlaySystem::CreateOverlay(engine::MeshRenderer* renderer) const {
     if (!renderer) {
         return std::nullopt;
     }
-    FrameOverlay overlay{levelMap->Dimensions(), {tilePixels, frameThickness, fillCorners}};
-    renderer->OwnMaterial().mainTexture = overlay.GetTexture();
-    return overlay;
+    return FrameOverlay{*renderer, levelMap->Dimensions(), {tilePixels, frameThickness, fillCorners}};
 }
 
 void TileOverlaySystem::RebuildAll() {

@@ -6,7 +6,7 @@
 #include "game/vision/FrameOverlay.h"
 
 namespace engine {
-class Renderer;
+class MeshRenderer;
 }
 
 namespace game {
@@ -26,14 +26,14 @@ private:
     void OnAfterFrame() override { RebuildAll(); }
 
     bool CheckSettings() const;
-    std::optional<FrameOverlay> CreateOverlay(engine::Renderer* renderer) const;
+    std::optional<FrameOverlay> CreateOverlay(engine::MeshRenderer* renderer) const;
     void AddLightFrames(FrameOverlay& overlay) const;
     void AddThreatFrames(FrameOverlay& overlay) const;
 
     engine::Ref<LevelMap> levelMap;
-    // Each is flat and as large as the grid, and its material gives the colour.
-    engine::Ref<engine::Renderer> lightRenderer;
-    engine::Ref<engine::Renderer> threatRenderer;
+    // Each is scaled to the grid, and its material gives the colour.
+    engine::Ref<engine::MeshRenderer> lightRenderer;
+    engine::Ref<engine::MeshRenderer> threatRenderer;
     float lightGlobalIntensity = 1.0f;
     float threatGlobalIntensity = 1.0f;
     bool showLight = true;
