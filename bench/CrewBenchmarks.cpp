@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
+#include "Game.h"
 #include "engine/core/Data.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneDirector.h"
 #include "game/turns/ReactiveTurnManager.h"
-#include "support/Folders.h"
 
 namespace {
 
@@ -48,18 +47,16 @@ std::string Station(int crew) {
 
 /// The action itself, and the three frames in which the crew react, set off, and arrive and look again.
 void PlayerActionWithCrew(benchmark::State& state) {
-    const TemporaryFolder userFolder;
-    engine::Engine engine{
-        {.assetFolders = {BuildFolder() + "/assets", BuildFolder()}, .userFolder = userFolder.Path()}};
+    Game game;
     engine::SceneDirector::Get().Load("Station",
                                       engine::Data::Parse(Station(static_cast<int>(state.range(0))), "Station.json"));
     for ([[maybe_unused]] const auto iteration : state) {
         game::ReactiveTurnSystem::RegisterPlayerActions(1);
         for (const float seconds : {0.1f, 0.1f, 0.25f}) {
-            engine.RunFrame(seconds);
+            game.engine.RunFrame(seconds);
         }
     }
 }
-BENCHMARK(PlayerActionWithCrew)->Arg(6)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayerActionWithCrew)->Arg(6)->Arg(60)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

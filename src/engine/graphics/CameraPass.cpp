@@ -16,8 +16,8 @@ namespace {
 const MaterialProperties NoOverrides;
 
 bool AreAlike(const Look& one, const Look& other) {
-    return one.mesh == other.mesh && one.texture == other.texture && one.coverage == other.coverage && one.material->LooksLike(*other.material) &&
-           *one.overrides == *other.overrides;
+    return one.mesh == other.mesh && one.texture == other.texture && one.coverage == other.coverage &&
+           one.material->LooksLike(*other.material) && *one.overrides == *other.overrides;
 }
 
 /// False also for bounds that are not numbers, which could not be sorted.
@@ -124,7 +124,8 @@ void CameraPass::Use(const Material& material) {
 
 void CameraPass::Finish() {
     std::ranges::sort(items, {}, [](const Item& item) {
-        return std::tuple{item.rank.blended, item.rank.order, item.rank.blended ? 0 : item.look, item.rank.depth, item.serial};
+        return std::tuple{item.rank.blended, item.rank.order, item.rank.blended ? 0 : item.look, item.rank.depth,
+                          item.serial};
     });
     const Item* previous = nullptr;
     for (const Item& item : items) {

@@ -60,7 +60,8 @@ Coverage Projection::CoverageOf(const Bounds& bounds, glm::vec3 origin) const {
         return Coverage::Hidden;
     }
     const auto isAsAtSpot = [=](Pixel texel) { return texel == atSpot; };
-    const bool isEven = AllTexels(*texture, glm::min(min, spot) - FilterReach, glm::max(max, spot) + FilterReach, isAsAtSpot);
+    const bool isEven =
+        AllTexels(*texture, glm::min(min, spot) - FilterReach, glm::max(max, spot) + FilterReach, isAsAtSpot);
     return isEven ? Coverage::Even : Coverage::Varied;
 }
 

@@ -9,8 +9,9 @@
 namespace game {
 
 FrameOverlay::FrameOverlay(engine::MeshRenderer& renderer, Cell gridSize, Style style)
-    : renderer(&renderer), style(style), texture(std::make_shared<engine::Texture>(gridSize.x * style.tilePixels,
-                                                              gridSize.y * style.tilePixels, engine::Filter::Point)),
+    : renderer(&renderer), style(style),
+      texture(std::make_shared<engine::Texture>(gridSize.x * style.tilePixels, gridSize.y * style.tilePixels,
+                                                engine::Filter::Point)),
       wanted(gridSize.x, gridSize.y), shown(wanted) {
     renderer.OwnMaterial().mainTexture = texture;
     CoverFramedCells();
@@ -70,8 +71,8 @@ void FrameOverlay::CoverFramedCells() const {
         }
     });
     if (renderer) {
-        renderer->SetMesh(triangles.empty() ? nullptr
-                                            : std::make_shared<engine::Mesh>(std::move(vertices), std::move(triangles)));
+        renderer->SetMesh(
+            triangles.empty() ? nullptr : std::make_shared<engine::Mesh>(std::move(vertices), std::move(triangles)));
     }
 }
 
