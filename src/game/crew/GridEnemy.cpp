@@ -67,13 +67,15 @@ void GridEnemy::OnStart() {
     SetupActions();
     SetupGoals();
     GetMover().OnTileMove.Add(this, &GridEnemy::SetLocalCoord);
-    GetMover().OnStartMove.Add(this, [this] { SetWalking(true); });
-    GetMover().OnFinishMove.Add(this, [this] {
-        UseVision();
-        SetWalking(false);
-        BecomeKillable();
-    });
+    GetMover().OnStartMove.Add(this, &GridEnemy::OnStartMoving);
+    GetMover().OnFinishMove.Add(this, &GridEnemy::OnFinishMoving);
     UpdateEnemyRotation();
+}
+
+void GridEnemy::OnFinishMoving() {
+    UseVision();
+    SetWalking(false);
+    BecomeKillable();
 }
 
 // The cell of one who is dead belongs to the body.
@@ -88,7 +90,7 @@ void GridEnemy::ReactToPlayerAction() {
         Log::Warning("{}: Missing required components for pathfinding", Object().Name());
         return;
     }
-    ReviewBodyWork();
+    ReviewErrand();
     bool goesOn = true;
     for (int pass = 0; goesOn && pass < MaxPasses; ++pass) {
         if (!currentAction) {

@@ -109,6 +109,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnStartMoving() const { SetWalking(true); }
+    void OnFinishMoving();
     void ReactToPlayerAction() override;
     void StartNextAction();
     /// True when the action has ended without using up the turn.
@@ -135,6 +137,8 @@ private:
 
     // GridEnemyVision.cpp
     void AddVisionLine(Cell start, int firstDistance);
+    /// `occupant` is what stands on the tile, if anything does, whether or not there is light to see it by.
+    void Examine(VisionTile tile, const engine::SceneObject* occupant, Scan& scan);
     void LookForDiscrepancy(const engine::SceneObject& object, const Node& node, Cell cell, Scan& scan);
     void LookForCharacters(const engine::SceneObject& object, Scan& scan);
     void ConcludeScan(const Scan& scan);
@@ -147,15 +151,19 @@ private:
     void KeepKillSwitchOnCell();
     void Unstun();
     void Die();
+    /// Brings the clone to its cell and becomes its child.
     void Enter(GridInteractable& clone);
     void PutKillSwitchAway();
-    bool IsCarriedBy(const GridEnemy& ally) const;
-    bool IsCarriedByOtherThan(const GridEnemy& ally) const;
+
+    // GridEnemyBearing.cpp
+    bool IsCarriedBy(const GridEnemy& bearer) const;
+    bool IsCarriedByOtherThan(const GridEnemy& bearer) const;
     bool IsDealtWith() const;
     void GrabDeadAlly();
     void ReleaseDeadAlly();
     void ForgetDeadAlly();
-    void ReviewBodyWork();
+    /// Gives up a body that is gone or in other hands, and lets go of one that it has no reason to hold.
+    void ReviewErrand();
     void DropBody();
 
     engine::Ref<EnemyBlackboard> blackboard;

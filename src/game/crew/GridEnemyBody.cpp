@@ -1,5 +1,4 @@
 #include "engine/scene/Scene.h"
-#include "game/animation/AnimationController.h"
 #include "game/crew/EnemyBlackboard.h"
 #include "game/crew/GridEnemy.h"
 #include "game/grid/LevelMap.h"
@@ -105,63 +104,6 @@ void GridEnemy::PutKillSwitchAway() {
     shell.SetPosition(blackboard->Object().Position());
     shell.SetParent(&blackboard->Object());
     shell.SetActive(false);
-}
-
-bool GridEnemy::IsCarriedBy(const GridEnemy& ally) const {
-    return myGrabbableInteraction && myGrabbableInteraction->IsHeldBy(ally.Object());
-}
-
-bool GridEnemy::IsCarriedByOtherThan(const GridEnemy& ally) const {
-    return myGrabbableInteraction && myGrabbableInteraction->IsGrabbed() && !IsCarriedBy(ally);
-}
-
-bool GridEnemy::IsDealtWith() const {
-    return GetEntityStatus() && GetEntityStatus()->DealtWith();
-}
-
-void GridEnemy::GrabDeadAlly() {
-    GrabbableInteractable* body = deadAlly ? deadAlly->MyGrabbableInteraction() : nullptr;
-    if (!body || !blackboard || deadAlly->IsDealtWith()) {
-        ForgetDeadAlly();
-        return;
-    }
-    if (!body->IsGrabbed()) {
-        body->PerformGrab(Object(), true);
-    }
-    safeSpace = blackboard->GetClosestSafeSpace(LocalCoord());
-}
-
-void GridEnemy::ReleaseDeadAlly() {
-    // Letting go may end the day, which removes the ally.
-    if (const engine::Ref<GridEnemy> ally = deadAlly) {
-        ally->GetEntityStatus()->SetDealtWith(true);
-        if (ally->IsCarriedBy(*this)) {
-            ally->myGrabbableInteraction->PerformRelease(true);
-        }
-    }
-    ForgetDeadAlly();
-}
-
-void GridEnemy::ForgetDeadAlly() {
-    deadAlly = nullptr;
-    safeSpace = EnemyBlackboard::Nowhere;
-}
-
-void GridEnemy::ReviewBodyWork() {
-    if (deadAlly && !deadAlly->IsCarriedByOtherThan(*this)) {
-        return;
-    }
-    ForgetDeadAlly();
-    // After quick turns the animation of a grab can end later than the whole errand.
-    if (!animationController || !animationController->IsPlayingInteraction()) {
-        DropBody();
-    }
-}
-
-void GridEnemy::DropBody() {
-    if (auto* body = dynamic_cast<GrabbableInteractable*>(GetGrabbedObject())) {
-        body->ForceReleaseForJump();
-    }
 }
 
 } // namespace game

@@ -54,26 +54,29 @@ void GridEnemy::UseVision() {
 
     Scan scan;
     for (std::size_t index = 0; index < cells.size(); ++index) {
-        const auto [cell, onlyInLight] = visionTiles[index];
-        const std::optional<Node> node = map->TryGetNode(cell);
-        if (!node) {
-            continue;
-        }
-        const bool isLit = node->LitCount() > 0;
-        const engine::SceneObject* object = isLit || !onlyInLight ? objects[index] : nullptr;
-        if (object == &Object()) {
-            continue;
-        }
-        if (object && discrepancy) {
-            LookForCharacters(*object, scan);
-        } else if (object) {
-            LookForDiscrepancy(*object, *node, cell, scan);
-        }
-        if ((node->Occupied() && !node->BlocksVision()) || (isLit && node->IsTrap())) {
-            avoidTiles.insert(cell);
-        }
+        Examine(visionTiles[index], objects[index], scan);
     }
     ConcludeScan(scan);
+}
+
+void GridEnemy::Examine(VisionTile tile, const engine::SceneObject* occupant, Scan& scan) {
+    const std::optional<Node> node = CurrentMap()->TryGetNode(tile.localCoord);
+    if (!node) {
+        return;
+    }
+    const bool isLit = node->LitCount() > 0;
+    const engine::SceneObject* seen = isLit || !tile.onlyInLight ? occupant : nullptr;
+    if (seen == &Object()) {
+        return;
+    }
+    if (seen && discrepancy) {
+        LookForCharacters(*seen, scan);
+    } else if (seen) {
+        LookForDiscrepancy(*seen, *node, tile.localCoord, scan);
+    }
+    if ((node->Occupied() && !node->BlocksVision()) || (isLit && node->IsTrap())) {
+        avoidTiles.insert(tile.localCoord);
+    }
 }
 
 void GridEnemy::LookForDiscrepancy(const engine::SceneObject& object, const Node& node, Cell cell, Scan& scan) {
