@@ -139,9 +139,7 @@ void GridInteractable::SetInteractionEnabled(bool on) {
     SetInteractProperty(on);
     UpdatePromptMessage();
     OnInteractionStateChanged.Raise(on);
-    if (auto* manager = engine::Scene::Get().First<GridInteractionManager>()) {
-        manager->RefreshInteractables();
-    }
+    RebuildInteractionList();
 }
 
 void GridInteractable::Animate(const MoveableGridEntityBase* actor, Cell towards, AnimationTrigger trigger,
@@ -151,6 +149,12 @@ void GridInteractable::Animate(const MoveableGridEntityBase* actor, Cell towards
         (animation->*trigger)(engine::Guarded(this, complete));
     } else {
         complete();
+    }
+}
+
+void GridInteractable::RebuildInteractionList() {
+    if (auto* manager = engine::Scene::Get().First<GridInteractionManager>()) {
+        manager->RefreshInteractables();
     }
 }
 

@@ -100,6 +100,7 @@ protected:
     /// that is animated it runs at once. The world goes on in between, so `complete` must check what it relies on.
     void Animate(const MoveableGridEntityBase* actor, Cell towards, AnimationTrigger trigger,
                  const std::function<void()>& complete) const;
+    static void RebuildInteractionList();
     /// Has the interaction list catch up with a change that it could not see coming.
     static void InvalidateInteractionList();
 

@@ -179,8 +179,8 @@ void GridInteractionManager::UpdateCurrentInteraction(bool showPrompt) {
         return;
     }
     if (interactionIndicator) {
-        interactionIndicator->UpdateIndicator(entry == PickupInteractable::CarriedBy(playerController.Get()) ? nullptr
-                                                                                                             : entry);
+        const bool isCarried = entry == PickupInteractable::CarriedBy(playerController.Get());
+        interactionIndicator->UpdateIndicator(isCarried ? nullptr : entry);
     }
     if (const UIEventBus* bus = UIEventBus::Instance()) {
         const std::string text = entry->GetUIInteractionDisplayText();

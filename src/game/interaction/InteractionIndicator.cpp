@@ -49,6 +49,15 @@ std::shared_ptr<engine::Template> MakeDefaultIndicator() {
     return std::make_shared<engine::Template>(std::move(root));
 }
 
+const GridInteractable* FirstUsable(Cell from, Cell direction) {
+    for (const GridInteractable* neighbour : GridInteractable::AllOn(from + direction)) {
+        if (neighbour->InteractProperty() && neighbour->DirectionCheck(from)) {
+            return neighbour;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ENGINE_COMPONENT(InteractionIndicator);
@@ -152,19 +161,15 @@ const GridInteractable* InteractionIndicator::FindNearbyInteractable() const {
         return dynamic_cast<const GrabbableInteractable*>(held);
     }
     const Cell here = playerController->LocalCoord();
-    const auto firstTowards = [here](Cell direction) -> const GridInteractable* {
-        for (const GridInteractable* neighbour : GridInteractable::AllOn(here + direction)) {
-            if (neighbour->InteractProperty() && neighbour->DirectionCheck(here)) {
-                return neighbour;
-            }
-        }
-        return nullptr;
-    };
-    const GridInteractable* found = firstTowards(GridUtils::ToInt2(playerController->CurrentDirection()));
-    for (const Cell direction : GridUtils::GridDirections) {
-        found = found ? found : firstTowards(direction);
+    if (const GridInteractable* faced = FirstUsable(here, GridUtils::ToInt2(playerController->CurrentDirection()))) {
+        return faced;
     }
-    return found;
+    for (const Cell direction : GridUtils::GridDirections) {
+        if (const GridInteractable* neighbour = FirstUsable(here, direction)) {
+            return neighbour;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace game

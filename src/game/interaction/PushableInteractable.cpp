@@ -1,13 +1,11 @@
 #include "game/interaction/PushableInteractable.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/animation/AnimationController.h"
 #include "game/audio/SoundEvents.h"
 #include "game/entities/GridMovementSystem.h"
 #include "game/grid/GridExtensions.h"
 #include "game/grid/LevelMap.h"
-#include "game/interaction/GridInteractionManager.h"
 #include "game/interaction/HoldableInteractable.h"
 #include "game/player/GridCharacterController.h"
 
@@ -159,9 +157,7 @@ engine::Routine PushableInteractable::FinishPush() {
         co_await engine::NextFrame{};
     }
     isAnimating = false;
-    if (auto* manager = engine::Scene::Get().First<GridInteractionManager>()) {
-        manager->RefreshInteractables();
-    }
+    RebuildInteractionList();
     OnPushFinished.Raise();
 }
 
