@@ -86,9 +86,9 @@ void GridLightSource::LightTiles(Cell origin) {
 std::vector<Cell> GridLightSource::GetRadialLightTiles(const LevelMap& map, Cell origin) const {
     const int radius = std::max(lightRadius, 0);
     const auto isWall = [&](Cell cell) { return map.IsWall(cell); };
-    std::vector<Cell> disc;
+    std::vector<Cell> disc{origin};
     ForEachCellAround(map.Dimensions(), origin, radius, [&](Cell cell) {
-        if (CustomExtensions::Distance(origin, cell) <= static_cast<float>(radius) &&
+        if (cell != origin && CustomExtensions::Distance(origin, cell) <= static_cast<float>(radius) &&
             HasLineOfSight(origin, cell, isWall)) {
             disc.push_back(cell);
         }
