@@ -526,6 +526,15 @@ TEST(CrewBody, OneThatHasBeenDealtWithIsLeftAloneAndHidesNoOther) {
     EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
 }
 
+TEST(CrewBody, WithoutASafeSpaceItIsLeftWhereItWasFound) {
+    CrewLevel level{{"....A.BF", "########", ".lk#@###"}};
+    level.Kill(level.Bob());
+    level.Alert(level.Ann());
+    level.Ann().UseVision();
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Bob().GetEntityStatus()->DealtWith(); }, 6));
+    EXPECT_EQ(level.Bob().LocalCoord(), (Cell{6, 2}));
+}
+
 TEST(CrewBody, InItsBearersHandsItIsNotThePlayersToRelease) {
     Discovery level;
     ASSERT_TRUE(level.WaitUntilCarried());

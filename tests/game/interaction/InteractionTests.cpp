@@ -354,6 +354,13 @@ TEST(Grabbable, RemovingAHeldObjectFreesTheHands) {
     EXPECT_TRUE(level.Named<GrabbableInteractable>("Barrel").IsGrabbed());
 }
 
+TEST(Grabbable, ItIsFreeByTheTimeItsReleaseIsAnnounced) {
+    InteractionLevel level{{"@x"}, With("Barrel", R"("OnReleased": [{"action": "SetActive", "argument": false}])")};
+    level.Play("ee");
+    EXPECT_FALSE(level.Named("Barrel").IsActive());
+    EXPECT_EQ(level.Marks(), "..");
+}
+
 TEST(VisualParent, MovesAlongAndKeepsItsHeight) {
     struct Case {
         const char* kind;
@@ -412,6 +419,14 @@ TEST(Pickup, StaysCarriedWhenTheSelectionEndsWithoutADrop) {
     level.Map().SetOccupied({1, 0}, true);
     level.Play("e");
     EXPECT_EQ(level.State(), UIStateType::Interaction) << "no neighbour is free";
+}
+
+TEST(Pickup, TheChoiceOfACellOutlastsAStunAmongTheCrew) {
+    InteractionLevel level{"@u#E"};
+    level.Play("ee");
+    level.First<StatusSystem::EnemyStatus>().Stun(1);
+    level.Settle();
+    EXPECT_EQ(level.State(), UIStateType::TargetSelection);
 }
 
 TEST(Pickup, IsNotDroppedOnACellThatFilledMeanwhile) {
