@@ -35,6 +35,7 @@ void Dialogue::Describe(engine::Schema<Dialogue>& schema) {
     schema.Setting("currentDisplayText", &Dialogue::currentDisplayText).AtLeast(0);
     schema.Setting("secondsPerCharacter", &Dialogue::secondsPerCharacter).AtLeast(0.0f);
     schema.Setting("trigger", &Dialogue::trigger);
+    schema.Setting("duration", &Dialogue::duration);
     schema.Action("SetTrigger", &Dialogue::SetTrigger);
 }
 

@@ -34,6 +34,8 @@ private:
     int currentDisplayText = 0;
     float secondsPerCharacter = 0.01f;
     bool trigger = false;
+    /// Only a note for the designer: nothing hides a bubble again.
+    float duration = 5.0f;
     bool isTyping = false;
     engine::Ref<engine::WorldText> itemInfoText;
 };

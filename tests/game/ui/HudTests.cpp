@@ -87,8 +87,9 @@ TEST(PauseMenu, HoldsTheWorldStillWhileItsSlicesMove) {
     level.Tap({Control::Right});
     ClickOn(level, {"PauseButton"});
     const glm::vec3 midStep = level.Player().Object().Position();
-    level.Tap({Control::Up});
+    level.Tap({Control::Up, Control::Space});
     level.Wait(1.0f);
+    EXPECT_EQ(level.ActionCount(), 1);
     EXPECT_THAT(level.Player().Object().Position(), IsNear(midStep));
     EXPECT_GT(level.Named("ResumeButton").LocalScale().x, 1.02f);
 

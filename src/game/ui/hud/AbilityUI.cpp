@@ -80,7 +80,6 @@ void AbilityUI::Fill(AbilityButtonUI& button, const std::shared_ptr<const Abilit
     if (ability->abilityIcon) {
         button.SetIcon(ability->abilityIcon);
     }
-    button.SetAbilityName(ability->skillName);
     if (button.GetButton()) {
         button.GetButton()->onClick.Add(this, [this, ability] { TriggerAbility(*ability); });
     }
@@ -95,6 +94,7 @@ void AbilityUI::UpdateAllButtonStates() const {
         const int turnsLeft = playerAbilities->CooldownOf(*ability);
         const bool usable = activeTargetingAbility ? ability == activeTargetingAbility : turnsLeft <= 0;
         const engine::Color usableColor = activeTargetingAbility ? targetingColor : normalColor;
+        button->SetAbilityName(ability->skillName);
         button->SetInteractable(usable);
         button->SetButtonColor(usable ? usableColor : disabledColor);
         button->SetTurnCounter(activeTargetingAbility ? 0 : turnsLeft);

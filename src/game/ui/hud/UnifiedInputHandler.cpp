@@ -10,6 +10,14 @@
 #include "game/ui/UIManager.h"
 
 namespace game {
+namespace {
+
+bool IsPaused() {
+    const UIManager* ui = UIManager::Instance();
+    return ui && ui->CurrentStateType() == UIStateType::Paused;
+}
+
+} // namespace
 
 ENGINE_COMPONENT(UnifiedInputHandler);
 
@@ -73,7 +81,7 @@ void UnifiedInputHandler::Send(UIInputType input) const {
         engine::Log::Error("[UnifiedInputHandler] UIEventBus is NULL! Cannot send input.");
     } else if (input != UIInputType::Wait) {
         bus->TriggerInputReceived(input);
-    } else if (turnManager) {
+    } else if (turnManager && !IsPaused()) {
         turnManager->RegisterPlayerAction();
     }
 }
