@@ -102,6 +102,15 @@ TEST_F(ProgramTest, AnInstalledGameRunsWhereverItIsMoved) {
                   "SDL_VIDEODRIVER=offscreen timeout --preserve-status 3 there/bin/stowaway"),
               0);
     EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
+
+    // It does not fall back on the source tree or the build tree, which are still there.
+    for (const char* lost : {"fonts", "project.json"}) {
+        EXPECT_EQ(Run(fmt::format("rm -r there/share/stowaway/{} && "
+                                  "SDL_VIDEODRIVER=offscreen timeout 60 there/bin/stowaway",
+                                  lost)),
+                  2)
+            << lost;
+    }
 }
 
 } // namespace
