@@ -30,7 +30,7 @@ void ControlWidget::SetInteractable(bool on) {
 Color ControlWidget::CurrentTint() const {
     const Widgets& widgets = Widgets::Get();
     if (!interactable) {
-        return colors.disabled;
+        return {glm::vec3{colors.disabled}, 1.0f};
     }
     if (widgets.Pressed() == this) {
         return colors.pressed;
@@ -49,8 +49,7 @@ void ControlWidget::Click() {
 }
 
 void ControlWidget::Affect(Placement& placement) const {
-    constexpr float DisabledAlpha = 0.7f;
-    placement.alpha *= interactable ? 1.0f : DisabledAlpha;
+    placement.alpha *= interactable ? 1.0f : colors.disabled.a;
 }
 
 PointerRole ControlWidget::Role() const {

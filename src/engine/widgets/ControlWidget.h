@@ -13,7 +13,8 @@ struct ControlColors {
     Color pressed{0.8f, 0.8f, 0.8f, 1.0f};
     /// While keys or a pad have put the focus on it.
     Color selected{1.25f, 1.25f, 1.25f, 1.0f};
-    Color disabled{0.6f, 0.6f, 0.6f, 1.0f};
+    /// Its alpha fades the whole control, with all that lies in it.
+    Color disabled{0.6f, 0.6f, 0.6f, 0.7f};
 };
 
 /// A widget that the player works with the pointer and, in a menu, with keys or a pad.

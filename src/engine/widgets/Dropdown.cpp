@@ -19,6 +19,7 @@ void Dropdown::Describe(Schema<Dropdown>& schema) {
     schema.Setting("popup", &Dropdown::popup);
     schema.Setting("list", &Dropdown::list);
     schema.Setting("item", &Dropdown::item);
+    schema.Setting("chosenColor", &Dropdown::chosenColor);
     schema.Setting("onValueChanged", &Dropdown::onValueChanged);
     schema.Action("Close", &Dropdown::Close);
 }
@@ -66,13 +67,15 @@ void Dropdown::Activate() {
     for (int index = 0; index < std::ssize(options); ++index) {
         SceneObject& entry = *items.emplace_back(&item->Instantiate(list.Get()));
         entry.SetName(options[index]);
-        entry.GetOrAdd<Label>().SetText(options[index]);
+        auto& label = entry.GetOrAdd<Label>();
+        label.SetText(options[index]);
         auto& button = entry.GetOrAdd<Button>();
         button.onClick.Add(this, [this, index] {
             Close();
             SetValue(index);
         });
         if (index == value) {
+            label.SetColor(chosenColor.value_or(label.GetColor()));
             popup->SetFocus(&button);
         }
     }

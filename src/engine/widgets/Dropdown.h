@@ -43,6 +43,8 @@ private:
     /// Gets a copy of `item`, a button with a label, for each option.
     Ref<SceneObject> list;
     std::shared_ptr<Template> item;
+    /// For the text of the present option in the list.
+    std::optional<Color> chosenColor;
     std::vector<Ref<SceneObject>> items;
 };
 

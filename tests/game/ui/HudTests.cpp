@@ -77,8 +77,10 @@ TEST(Hud, AMoveButtonCancelsASelectionBeforeItMoves) {
     level.Settle();
     ClickOn(level, {"ConfirmButton"});
     ASSERT_EQ(State(), UIStateType::TargetSelection);
+    EXPECT_TRUE(IsShown("AimingHint"));
     ClickOn(level, {"MoveLeftButton"});
     EXPECT_NE(State(), UIStateType::TargetSelection);
+    EXPECT_FALSE(IsShown("AimingHint"));
     EXPECT_EQ(level.Player().LocalCoord(), Cell(1, 2));
 }
 
