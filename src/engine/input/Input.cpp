@@ -111,9 +111,6 @@ void Input::Set(Control control, glm::vec2 value) {
         stored = {};
         OnControlsChanged.Raise();
     }
-    if (control == Control::MouseScroll) {
-        OnScroll.Raise(value.y);
-    }
 }
 
 void Input::FollowPointer(Control control, glm::vec2 before) {

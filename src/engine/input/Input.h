@@ -33,8 +33,6 @@ public:
     // What widgets need, from whichever device.
 
     Event<const PointerEvent&> OnPointer;
-    /// Notches of the wheel, upward.
-    Event<float> OnScroll;
     /// One step along one axis, with y upward.
     Event<Cell> OnNavigate;
     Event<> OnSubmit;

@@ -19,6 +19,7 @@ class GameMusicStateManager;
 class AudioManager : public engine::Component, public engine::Singleton<AudioManager> {
 public:
     enum class Channel { Master, Music, SFX };
+    friend constexpr auto EnumNames(Channel /*channel*/) { return std::array{"Master", "Music", "SFX"}; }
 
     static constexpr std::string_view MasterVolumeKey = "MasterVolume";
     static constexpr std::string_view MusicVolumeKey = "MusicVolume";

@@ -1,7 +1,5 @@
 #include "game/effects/SpringRectTransformChange.h"
 
-#include <glm/common.hpp>
-
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Rectangle.h"
 
@@ -39,9 +37,7 @@ void SpringRectTransformChange::InitializeValues() {
 void SpringRectTransformChange::OnFrame() {
     SpringChange::OnFrame();
     if (engine::Rectangle* rectangle = SprungRectangle()) {
-        // To a rectangle, a size of zero or less means one that counts from its parent's.
-        constexpr float Smallest = 0.001f;
-        rectangle->SetSize(glm::max(currentValue, Smallest));
+        rectangle->SetSize(currentValue);
     } else {
         SpringProperties::WritePlacement(Object(), propertyToChange, isLocal, currentValue);
     }

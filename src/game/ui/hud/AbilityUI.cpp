@@ -105,13 +105,15 @@ void AbilityUI::TriggerAbility(const Ability& ability) const {
     if (!playerAbilities) {
         Log::Error("AbilityUI: Cannot trigger ability - PlayerAbilities is null!");
     }
-    const bool ready = playerAbilities && playerAbilities->CooldownOf(ability) <= 0;
-    if (const UIAudioManager* cues = UIAudioManager::Instance()) {
-        ready ? cues->PlayConfirmSound() : cues->PlayBlockedSound();
-    }
-    if (ready) {
+    const UIAudioManager* cues = UIAudioManager::Instance();
+    if (playerAbilities && playerAbilities->CooldownOf(ability) <= 0) {
         Log::Info("AbilityUI: Triggering {}", ability.skillName);
+        if (cues) {
+            cues->PlayConfirmSound();
+        }
         ability.Trigger(*playerAbilities);
+    } else if (cues) {
+        cues->PlayBlockedSound();
     }
 }
 

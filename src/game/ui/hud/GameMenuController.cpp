@@ -54,7 +54,11 @@ void GameMenuController::OnStart() {
         bus->OnGamePaused.Add(this, &GameMenuController::OnGamePaused);
         bus->OnGameResumed.Add(this, &GameMenuController::OnGameResumed);
     }
-    startWithSwipe ? EnableSwipeInput() : EnableArrowInput();
+    if (startWithSwipe) {
+        EnableSwipeInput();
+    } else {
+        EnableArrowInput();
+    }
     SetActive(pauseMenuPanel, false);
 }
 

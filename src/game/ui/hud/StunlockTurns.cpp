@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
+#include "game/effects/Billboard.h"
 
 namespace game {
 namespace {
@@ -51,8 +51,8 @@ void StunlockTurns::SetTurns(int turns) {
 }
 
 void StunlockTurns::OnAfterFrame() {
-    if (const engine::Camera* camera = faceCamera ? engine::Camera::Main() : nullptr) {
-        Object().SetRotation(camera->Object().Rotation());
+    if (faceCamera) {
+        Billboard::Update(Object(), true);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/ui/radial/PieMenuAudioBridge.h"
 
 #include "engine/scene/Schema.h"
-#include "game/audio/AudioManager.h"
 #include "game/ui/radial/PieMenuVolumeControl.h"
 
 namespace game {
@@ -25,7 +24,7 @@ void PieMenuAudioBridge::OnCreate() {
 
 void PieMenuAudioBridge::OnEnable() {
     if (const AudioManager* audio = AudioManager::Instance(); audio && volumeControl) {
-        volumeControl->SetVolume(audio->Volume(static_cast<AudioManager::Channel>(volumeType)));
+        volumeControl->SetVolume(audio->Volume(volumeType));
         volumeControl->onVolumeChanged.Add(this, &PieMenuAudioBridge::OnVolumeChanged);
     }
 }
@@ -38,7 +37,7 @@ void PieMenuAudioBridge::OnDisable() {
 
 void PieMenuAudioBridge::OnVolumeChanged(float newVolume) {
     if (AudioManager* audio = AudioManager::Instance()) {
-        audio->SetVolume(static_cast<AudioManager::Channel>(volumeType), newVolume);
+        audio->SetVolume(volumeType, newVolume);
     }
 }
 

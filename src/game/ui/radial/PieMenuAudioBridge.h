@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "engine/scene/Component.h"
+#include "game/audio/AudioManager.h"
 
 namespace game {
 
@@ -11,8 +9,7 @@ class PieMenuVolumeControl;
 /// Ties a volume control to one of the audio manager's volumes.
 class PieMenuAudioBridge : public engine::Component {
 public:
-    enum class VolumeType { Master, Music, SFX };
-    friend constexpr auto EnumNames(VolumeType /*type*/) { return std::array{"Master", "Music", "SFX"}; }
+    using VolumeType = AudioManager::Channel;
 
     static void Describe(engine::Schema<PieMenuAudioBridge>& schema);
 

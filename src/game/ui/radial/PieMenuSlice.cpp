@@ -56,9 +56,12 @@ bool PieMenuSlice::ContainsAngle(float angle) const {
 void PieMenuSlice::SetHovered(bool hovered) {
     const bool wasHovered = currentState == SliceState::Hovered;
     Show(hovered ? SliceState::Hovered : SliceState::Normal);
-    if (hovered != wasHovered) {
-        (hovered ? OnHoverEnter : OnHoverExit).Raise(*this);
-        (hovered ? onSliceHoverEnter : onSliceHoverExit).Raise();
+    if (hovered && !wasHovered) {
+        OnHoverEnter.Raise(*this);
+        onSliceHoverEnter.Raise();
+    } else if (!hovered && wasHovered) {
+        OnHoverExit.Raise(*this);
+        onSliceHoverExit.Raise();
     }
 }
 
