@@ -89,6 +89,11 @@ bool GridCharacterController::TryMove(Cell direction) {
     return moved;
 }
 
+void GridCharacterController::MoveTo(Cell targetCoord) {
+    MoveableGridEntityBase::MoveTo(targetCoord);
+    CheckArea();
+}
+
 void GridCharacterController::EnableSwipeInput() {
     isSwipeInputEnabled = true;
     isKeyboardInputEnabled = false;
@@ -131,7 +136,6 @@ void GridCharacterController::ExecuteMovement(Cell direction) {
             audio->PlayFootstepSound(Object().Position());
         }
     }
-    CheckArea();
 }
 
 bool GridCharacterController::CheckForActionInteractables(Cell direction) {

@@ -27,6 +27,8 @@ public:
     void OnSwipe(glm::vec2 swipeDirection) override;
     /// Also turns the model and sets it walking.
     bool TryMove(Cell direction) override;
+    /// Also has the small walls follow, be it a step, a jump, a trip through a vent or a shove.
+    void MoveTo(Cell targetCoord) override;
 
     /// The lock is one flag: it does not nest.
     void LockMovement() { isMovementLocked = true; }

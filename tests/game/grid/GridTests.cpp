@@ -144,6 +144,10 @@ TEST(Areas, SmallWallsSinkWhileThePlayerIsInside) {
     level.Walk("L");
     level.Wait(0.1f);
     EXPECT_EQ(wall.LocalScale().y, 1.0f);
+
+    level.Player().MoveTo({1, 1});
+    level.Wait(0.35f);
+    EXPECT_EQ(wall.LocalScale().y, 0.35f) << "a jump or a vent has brought the player in";
 }
 
 TEST(ExitTile, LoadsItsSceneOnceThePlayerStandsOnIt) {
