@@ -78,7 +78,9 @@ engine::Routine GridDoor::AnimateDoor(glm::vec3 target, bool opening) {
 
 void GridDoor::UpdateNodeState(bool closed) const {
     if (LevelMap* map = CurrentMap()) {
-        map->GetNode(LocalCoord()).SetDoorClosed(closed);
+        Node& node = map->GetNode(LocalCoord());
+        node.SetDoorClosed(closed);
+        node.SetOccupied(closed || SharesItsCell());
         FogOfWarManager::ForceUpdateIfPresent();
     }
 }

@@ -42,6 +42,10 @@ void GridEntityBase::InitializeGridPosition() {
     }
 }
 
+bool GridEntityBase::SharesItsCell() const {
+    return CurrentMap()->GetNode(localCoord).MovableEntity() || OccupantOf(localCoord, this);
+}
+
 void GridEntityBase::OnDestroy() {
     if (currentMap) {
         currentMap->SetOccupied(localCoord, false);

@@ -35,6 +35,8 @@ protected:
     void OnStart() override { InitializeGridPosition(); }
     /// Frees the cell.
     void OnDestroy() override;
+    /// Whether somebody else, or something movable, is on its cell too.
+    bool SharesItsCell() const;
 
 private:
     virtual bool ClaimsCell() const { return occupiesTile; }

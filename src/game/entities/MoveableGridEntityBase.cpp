@@ -60,10 +60,6 @@ void MoveableGridEntityBase::MoveTo(Cell targetCoord) {
     OnActionTaken.Raise();
 }
 
-bool MoveableGridEntityBase::LeavesSomethingBehind() const {
-    return CurrentMap()->GetNode(LocalCoord()).MovableEntity() || OccupantOf(LocalCoord(), this);
-}
-
 void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {
     if (grabbedObject) {
         engine::Log::Warning("Player is already grabbing an object!");

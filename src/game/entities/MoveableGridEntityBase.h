@@ -47,7 +47,7 @@ protected:
     void OnStart() override {}
     void OnFrame() override { mover->Move(); }
     /// Whether the cell that it is leaving stays occupied, because it has shared it.
-    virtual bool LeavesSomethingBehind() const;
+    virtual bool LeavesSomethingBehind() const { return SharesItsCell(); }
 
     engine::Ref<AnimationController> animationController;
 

@@ -92,6 +92,17 @@ TEST(Step, TheRulesChangeAtOnceAndTheGlideFollowsAlsoToTheWorldOrigin) {
     EXPECT_EQ(level.Logged("Player: (2, 0) is occupied"), 1);
 }
 
+TEST(Step, OneAskedForInTheFrameInWhichTheLastGlideEndsIsStillShown) {
+    TestLevel level{{"@.."}, {.objects = R"({"name": "Shover"})"}};
+    level.Player().TryMove(GridUtils::RIGHT);
+    level.Frames();
+    GridMovementSystem::Instance()->StartMovement(&level.Named("Shover"), {}, {},
+                                                  {.onComplete = [&] { level.Player().TryMove(GridUtils::RIGHT); }});
+    level.Frames(1, 0.3f);
+    level.Settle();
+    EXPECT_THAT(level.Named("Player").Position(), IsNear(level.Map().GridToWorld(2, 0)));
+}
+
 TEST(Step, WallsAndClosedDoorsStayOccupiedWhoeverLeavesThem) {
     TestLevel level{{"@D#."},
                     {.objects = R"({"name": "Sign", "cell": [2, 0], "GridWeapon": {"occupiesTile": false}})"}};
@@ -169,6 +180,15 @@ TEST(Door, FreesItsCellAtOnceAndIgnoresRequestsWhileSliding) {
     level.Settle();
     EXPECT_FALSE(door.IsClosed());
     EXPECT_LT(door.Object().Position().y, 0.0f);
+}
+
+TEST(Door, OpeningLeavesItsCellToWhoeverIsInTheDoorway) {
+    TestLevel level{"@D."};
+    level.First<GridDoor>().Open();
+    level.Walk("R");
+    EXPECT_TRUE(level.Map().IsOccupied({1, 0}));
+    level.Walk("R");
+    EXPECT_FALSE(level.Map().IsOccupied({1, 0}));
 }
 
 TEST(Door, ShutsAtOnceForCrewAndOnlyAfterItsAnimationForThePlayer) {
