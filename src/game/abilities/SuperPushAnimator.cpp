@@ -2,7 +2,6 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "game/entities/GridMovementSystem.h"
 #include "game/grid/LevelManager.h"
 #include "game/grid/LevelMap.h"
 #include "game/interaction/PushableInteractable.h"
@@ -33,19 +32,14 @@ void SuperPushAnimator::StartPushAnimation(PushableInteractable* pushable, std::
         }
         return;
     }
-    engine::SceneObject& crate = pushable->Object();
-    const glm::vec3 from = map->CentreAtHeight(pathPositions[0], crate.Position().y);
-    const glm::vec3 to = map->CentreAtHeight(pathPositions[1], crate.Position().y);
-    engine::SceneObject* parent = pushable->VisualParent();
-    const glm::vec3 parentFrom = parent ? parent->Position() : glm::vec3{};
-
     pathPositions.erase(pathPositions.begin());
-    const auto slideOn = [=, this, slider = engine::Ref<PushableInteractable>{pushable}] {
-        StartPushAnimation(slider.Get(), pathPositions, durationPerTile, onComplete);
+    const glm::vec3 from = pushable->Object().Position();
+    const glm::vec3 to = map->CentreAtHeight(pathPositions.front(), from.y);
+    const engine::SceneObject* parent = pushable->VisualParent();
+    const auto slideOn = [=, this, crate = engine::Ref<PushableInteractable>{pushable}] {
+        StartPushAnimation(crate.Get(), pathPositions, durationPerTile, onComplete);
     };
-    GridMovement::GridMovementSystem::Instance()->StartPairedMovement(
-        &crate, from, to, parent, parentFrom, parentFrom + to - from,
-        {.duration = durationPerTile, .onComplete = slideOn});
+    pushable->GlideWithParent(to, parent ? parent->Position() + to - from : to, durationPerTile, slideOn);
 }
 
 } // namespace game::AbilitySystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ public:
     engine::SceneObject* ParentTransform() const { return parentTransform.Get(); }
     /// `ParentTransform`, if it is in use.
     engine::SceneObject* VisualParent() const { return interactWithParent ? parentTransform.Get() : nullptr; }
+    /// Starts a linear glide of the object, in lockstep with its visual parent if it has one.
+    void GlideWithParent(glm::vec3 target, glm::vec3 parentTarget, float seconds,
+                         std::function<void()> onComplete = nullptr) const;
 
     virtual void UpdatePromptMessage() {}
 
@@ -88,8 +92,6 @@ protected:
     glm::vec3 CalculateParentWorldPosition(glm::vec3 childWorldPosition);
     void SyncParentPosition(glm::vec3 childWorldPosition);
     void SetParentVisibility(bool visible) const;
-    /// Starts a linear glide of the object, in lockstep with its visual parent if it has one.
-    void GlideWithParent(glm::vec3 target, glm::vec3 parentTarget, float seconds) const;
 
 private:
     InteractableEvents* TurnOnEvents();

@@ -156,15 +156,35 @@ TEST(SuperPush, ABodyStopsTheCrateWhereItLiesAndTakesNoEffects) {
     EXPECT_FALSE(level.First<GridEnemy>().IsStunned());
 }
 
-TEST(SuperPush, AVisualParentAndItsCellComeAlong) {
-    TestLevel level{{".....", "@...."}, {.objects = R"(
-        {"name": "Lid", "cell": [1, 1], "position": [0, 1, 0], "TerminalInteractable": {}},
-        {"template": "Crate", "cell": [1, 0], "PushableInteractable": {"interactWithParent": true, "parentTransform": "Lid"}})"}};
-    Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities());
-    EXPECT_FALSE(level.Map().IsOccupied({1, 1}));
-    EXPECT_TRUE(level.Map().IsOccupied({4, 1}));
-    level.Settle();
-    EXPECT_THAT(level.Named("Lid").Position(), IsNear({4.5f, 1, 1.5f}));
+TEST(SuperPush, AVisualParentAndItsCellComeAlongWhetherOrNotTheCrateHangsBelowIt) {
+    for (const bool hangsBelow : {false, true}) {
+        TestLevel level{{".....", "@...."}, {.objects = R"(
+            {"name": "Lid", "cell": [1, 1], "position": [0, 1, 0], "TerminalInteractable": {}},
+            {"template": "Crate", "cell": [1, 0], "PushableInteractable": {"interactWithParent": true, "parentTransform": "Lid"}})"}};
+        level.Named("Crate").SetParent(hangsBelow ? &level.Named("Lid") : nullptr);
+        Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities());
+        EXPECT_FALSE(level.Map().IsOccupied({1, 1}));
+        EXPECT_TRUE(level.Map().IsOccupied({4, 1}));
+        level.Settle();
+        EXPECT_THAT(level.Named("Lid").Position(), IsNear({4.5f, 1, 1.5f}));
+        EXPECT_THAT(level.Named("Crate").Position(), IsNear({4.5f, 0, 0.5f}));
+    }
+}
+
+TEST(SuperPush, OvertakesAnOrdinaryPushOfTheSameCrateAtAnyMoment) {
+    for (int frames = 0; frames < 40; frames += 3) {
+        TestLevel level{"@c......"};
+        level.Player().MoveInDirection(Direction::RIGHT);
+        level.Frames(frames);
+        const auto& crate = level.First<PushableInteractable>();
+        level.Player().MoveTo(crate.GetGridPosition() + GridUtils::LEFT);
+        const Cell end = crate.GetGridPosition() + GridUtils::RIGHT * 3;
+        EXPECT_TRUE(Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities()));
+        level.Settle();
+        EXPECT_THAT(crate.Object().Position(), IsNear(level.Map().GridToWorld(end))) << frames;
+        EXPECT_EQ(std::ranges::count_if(level.Map().Nodes(), &Node::MovableEntity), 1) << frames;
+        EXPECT_TRUE(crate.CanBePushed()) << frames;
+    }
 }
 
 } // namespace
