@@ -46,6 +46,14 @@ TEST(Ability, NeedsUnlockingAndItsOwnTurnsCountDownItsCooldown) {
     EXPECT_EQ(level.ActionCount(), 6);
 }
 
+TEST(Ability, WorksFromTheCellThatThePlayerIsStillGlidingTo) {
+    TestLevel level{{"..e..", "@.c.."}, StillCrew};
+    level.Player().MoveInDirection(Direction::RIGHT);
+    Learn(R"({"kind": "AbilityStunAOE", "stunRadius": 1, "stunDuration": 5})").Trigger(Abilities());
+    EXPECT_TRUE(level.First<GridEnemy>().IsStunned());
+    EXPECT_TRUE(Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities()));
+}
+
 TEST(Jump, OffersOnlyFreeFloorTheFacedCellFirstAndPassesOverAnything) {
     TestLevel level{"..#..", ".....", ".b@#.", ".....", "..c.."};
     const Ability& jump = Learn(R"("Jump")");
@@ -69,6 +77,20 @@ TEST(Jump, OffersOnlyFreeFloorTheFacedCellFirstAndPassesOverAnything) {
     EXPECT_TRUE(level.Map().IsOccupied({1, 2}));
     EXPECT_EQ(level.ActionCount(), 3);
     EXPECT_EQ(Abilities().CooldownOf(jump), jump.cooldown - 1);
+}
+
+TEST(Jump, ComesToNothingWhenTheCellFillsOrThePlayerDiesDuringTheTakeOff) {
+    for (const bool dies : {false, true}) {
+        TestLevel level{{"@..e"}, StillCrew};
+        EXPECT_TRUE(Learn(R"("Jump")").ExecuteAtTarget(Abilities(), {2, 0}));
+        if (dies) {
+            level.Player().GetEntityStatus()->Die();
+        } else {
+            level.First<GridEnemy>().MoveTo({2, 0});
+        }
+        level.Wait(1.0f);
+        EXPECT_EQ(level.Player().LocalCoord(), (Cell{0, 0}));
+    }
 }
 
 TEST(Jump, WithNowhereToLandSpendsNothing) {
@@ -114,7 +136,7 @@ TEST(SuperPush, SlidesTheCrateUntilSomethingStopsItAndHitsCrewAtTheEnd) {
         {"@c.....", "", 4, -1, "Pushing box 3 tiles from (1, 0) to (4, 0)"},
         {"@c#", "", 1, -1, "Push stopped by wall after 0 tiles"},
         {"@c..", "", 3, -1, "Push stopped at boundary after 2 tiles"},
-        {"@c.b.", "", 2, -1, "Push stopped by obstacle at (3, 0)"},
+        {"@c.c.", "", 2, -1, "Push stopped by obstacle at (3, 0)"},
         {"@ce....", "", 1, 4, "Push will stop at enemy at (2, 0)"},
         {"@c.e.#", "", 2, 4, "Enemy pushback blocked after 1 tile(s)"},
         {"@ce...", R"(, "stopOnEnemyHit": false,
@@ -144,16 +166,22 @@ TEST(SuperPush, SlidesTheCrateUntilSomethingStopsItAndHitsCrewAtTheEnd) {
     }
 }
 
-TEST(SuperPush, ABodyStopsTheCrateWhereItLiesAndTakesNoEffects) {
-    TestLevel level{{"@c.e.."}, StillCrew};
-    level.First<GridEnemy>().GetEntityStatus()->Die();
-    level.Wait(2.0f);
-    Learn(R"("SuperPush")").Trigger(Abilities());
-    EXPECT_TRUE(TargetSelectionManager::Instance()->Execute());
-    level.Settle();
-    EXPECT_EQ(level.First<PushableInteractable>().GetGridPosition(), (Cell{2, 0}));
-    EXPECT_EQ(level.First<GridEnemy>().LocalCoord(), (Cell{3, 0}));
-    EXPECT_FALSE(level.First<GridEnemy>().IsStunned());
+TEST(SuperPush, ABodyLyingOrHeldStopsTheCrateWhereItIsAndTakesNoEffects) {
+    for (const bool held : {false, true}) {
+        TestLevel level{{"@c.e.."}, {.legend = StillCrew.legend, .objects = R"({"name": "Hook"})"}};
+        level.First<GridEnemy>().GetEntityStatus()->Die();
+        level.Wait(2.0f);
+        if (held) {
+            level.First<GridEnemy>().MyGrabbableInteraction()->PerformGrab(level.Named("Hook"), false);
+        }
+        EXPECT_NE(level.Map().IsOccupied({3, 0}), held);
+        Learn(R"("SuperPush")").Trigger(Abilities());
+        EXPECT_TRUE(TargetSelectionManager::Instance()->Execute());
+        level.Settle();
+        EXPECT_EQ(level.First<PushableInteractable>().GetGridPosition(), (Cell{2, 0}));
+        EXPECT_EQ(level.First<GridEnemy>().LocalCoord(), (Cell{3, 0}));
+        EXPECT_FALSE(level.First<GridEnemy>().IsStunned());
+    }
 }
 
 TEST(SuperPush, AVisualParentAndItsCellComeAlongWhetherOrNotTheCrateHangsBelowIt) {

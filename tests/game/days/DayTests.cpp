@@ -116,6 +116,41 @@ TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
     EXPECT_FALSE(level.Player().IsMovementLocked());
 }
 
+TEST_F(Days, NoDayEndsTwiceNorForTheDead) {
+    SkillTree::DayManager& days = *SkillTree::DayManager::Instance();
+    days.EndDay();
+    EXPECT_FALSE(days.CanEndDayAfterRelease());
+    days.StartNextDay();
+    EXPECT_TRUE(days.CanEndDayAfterRelease());
+    level.Player().GetEntityStatus()->Die();
+    EXPECT_FALSE(days.CanEndDayAfterRelease());
+}
+
+TEST_F(Days, AnAbilitysKeyIsDeadDuringAPauseTheChoiceAndTheEvolutionAndAfterTheEnd) {
+    SkillTree::AbilityUnlockManager::Instance()->UnlockAbility(engine::LoadAsset<Ability>("StunAOE"));
+    level.First<AbilityUI>().UpdateAbilities();
+    const auto roarsSoFar = [&] {
+        level.Frames(2);
+        level.hands.Tap(Control::Digit1);
+        return level.Logged("Stun AOE activated");
+    };
+    level.hands.Tap(Control::P);
+    EXPECT_EQ(roarsSoFar(), 0);
+    level.hands.Tap(Control::Escape);
+
+    SkillTree::DayManager::Instance()->EndDay();
+    EXPECT_EQ(roarsSoFar(), 0);
+    Click(Options().front());
+    EXPECT_EQ(roarsSoFar(), 0);
+    level.Settle();
+    EXPECT_EQ(roarsSoFar(), 1);
+
+    level.First<PlayerAbilities>().cooldowns.clear();
+    level.Walk(".");
+    level.Player().GetEntityStatus()->Die();
+    EXPECT_EQ(roarsSoFar(), 1);
+}
+
 TEST_F(Days, TheBarShowsTargetingAndCooldownAndACancelledChoiceCostsNothing) {
     SkillTree::AbilityUnlockManager::Instance()->UnlockAbility(engine::LoadAsset<Ability>("Jump"));
     SkillTree::AbilityUnlockManager::Instance()->UnlockAbility(engine::LoadAsset<Ability>("StunAOE"));
