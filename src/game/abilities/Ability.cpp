@@ -7,12 +7,11 @@
 #include "game/abilities/AbilityStunAOE.h"
 #include "game/abilities/AbilitySuperPush.h"
 #include "game/abilities/PlayerAbilities.h"
+#include "game/grid/LevelMap.h"
 #include "game/turns/ReactiveTurnManager.h"
 
 namespace game {
 namespace {
-
-constexpr int MaxReach = 1000;
 
 template <class Kind>
 std::shared_ptr<Ability> ReadKind(const engine::Data& data, engine::Reader& reader) {
@@ -28,7 +27,7 @@ void Ability::Describe(engine::Schema<Ability>& schema) {
     schema.Setting("description", &Ability::description);
     schema.Setting("cooldown", &Ability::cooldown);
     schema.Setting("requiresTargeting", &Ability::requiresTargeting);
-    schema.Setting("targetRange", &Ability::targetRange).Between(0, MaxReach);
+    schema.Setting("targetRange", &Ability::targetRange).Between(0, LevelMap::MaxSide);
     schema.Setting("consumesTurn", &Ability::consumesTurn);
     schema.Setting("turnCost", &Ability::turnCost).AtLeast(1);
 }
@@ -70,7 +69,13 @@ bool Ability::UseAtOnce(PlayerAbilities& status) const {
 
 void Ability::PayForUse(PlayerAbilities& status) const {
     status.cooldowns[this] = cooldown;
-    ReactiveTurnSystem::RegisterPlayerActions(consumesTurn ? turnCost : 0);
+    RegisterTurnConsumption();
+}
+
+void Ability::RegisterTurnConsumption() const {
+    if (consumesTurn) {
+        ReactiveTurnSystem::RegisterPlayerActions(turnCost);
+    }
 }
 
 } // namespace game

@@ -43,6 +43,7 @@ public:
 
 protected:
     virtual bool Effect(PlayerAbilities& /*status*/) const { return false; }
+    void RegisterTurnConsumption() const;
     /// Starts the cooldown, then spends the turns.
     void PayForUse(PlayerAbilities& status) const;
 

@@ -12,7 +12,6 @@
 #include "game/crew/GridEnemy.h"
 #include "game/grid/GridExtensions.h"
 #include "game/grid/LevelMap.h"
-#include "game/interaction/GrabbableInteractable.h"
 #include "game/interaction/GridInteractionManager.h"
 #include "game/interaction/PushableInteractable.h"
 #include "game/player/GridCharacterController.h"
@@ -26,25 +25,30 @@ using AbilitySystem::SuperPushEffectType;
 using engine::Tint;
 constexpr engine::LogChannel PushLog{"AbilitySuperPush"};
 
-template <class T, class Predicate>
-T* FindWhere(Predicate matches) {
-    const std::vector<T*> all = engine::Scene::Get().All<T>();
-    const auto found = std::ranges::find_if(all, matches);
-    return found == all.end() ? nullptr : *found;
-}
-
 PushableInteractable* FindPushableAtPosition(Cell cell) {
-    return FindWhere<PushableInteractable>([=](const auto* crate) { return crate->GetGridPosition() == cell; });
+    for (GridInteractable* interactable : GridInteractable::AllOn(cell)) {
+        if (auto* pushable = dynamic_cast<PushableInteractable*>(interactable)) {
+            return pushable;
+        }
+    }
+    return nullptr;
 }
 
 GridEnemy* FindEnemyAtPosition(Cell cell) {
-    return FindWhere<GridEnemy>([=](const auto* enemy) { return enemy->LocalCoord() == cell && !enemy->IsDead(); });
+    for (GridEnemy* enemy : engine::Scene::Get().All<GridEnemy>()) {
+        if (enemy->LocalCoord() == cell && !enemy->IsDead()) {
+            return enemy;
+        }
+    }
+    return nullptr;
 }
 
 /// A body that is being dragged marks no cell, but is in the way all the same.
 bool IsBodyAt(Cell cell) {
-    return FindWhere<GrabbableInteractable>(
-               [=](const auto* body) { return body->IsEnemyObject() && body->GetGridPosition() == cell; }) != nullptr;
+    return std::ranges::any_of(GridInteractable::AllOn(cell), [](const GridInteractable* interactable) {
+        const auto* grabbable = dynamic_cast<const IGrabbable*>(interactable);
+        return grabbable && grabbable->IsEnemyObject();
+    });
 }
 
 void ApplyStunEffect(const GridEnemy& enemy, const SuperPushEffect& effect) {
@@ -128,16 +132,15 @@ bool AbilitySuperPush::ExecuteAtTarget(PlayerAbilities& status, Cell targetPosit
 
 void AbilitySuperPush::ExecuteSuperPush(PushableInteractable& pushable, Cell direction, const LevelMap& map) const {
     Slide slide{direction, {pushable.GetGridPosition()}};
-    int tiles = 0;
-    while (tiles < boxPushDistance && Extend(slide, map)) {
-        ++tiles;
+    while (slide.Tiles() < boxPushDistance && MayAdvance(slide, map)) {
+        slide.path.push_back(slide.NextCell());
     }
-    PushLog.Info(Tint::Plain, "Pushing box {} tiles from {} to {}", tiles, slide.path.front(), slide.path.back());
-    if (tiles == 0) {
+    PushLog.Info(Tint::Plain, "Pushing box {} tiles from {} to {}", slide.Tiles(), slide.path.front(), slide.path.back());
+    if (slide.Tiles() == 0) {
         ApplyEnemyEffects(slide);
         return;
     }
-    pushable.ShiftCells(direction * tiles);
+    pushable.ShiftCells(direction * slide.Tiles());
     PlaySound(SoundEvents::strongGrab, pushable.Object().Position());
     const auto self = std::static_pointer_cast<const AbilitySuperPush>(shared_from_this());
     AbilitySystem::SuperPushAnimator::Instance()->StartPushAnimation(
@@ -145,11 +148,14 @@ void AbilitySuperPush::ExecuteSuperPush(PushableInteractable& pushable, Cell dir
         engine::Guarded(&pushable, [self, slide] { self->OnPushComplete(slide); }));
 }
 
-bool AbilitySuperPush::Extend(Slide& slide, const LevelMap& map) const {
-    const Cell next = slide.path.back() + slide.direction;
-    if (!map.WithinBounds(next) || map.IsWall(next)) {
-        PushLog.Info(Tint::Plain, "Push stopped {} after {} tiles", map.IsWall(next) ? "by wall" : "at boundary",
-                     slide.path.size() - 1);
+bool AbilitySuperPush::MayAdvance(Slide& slide, const LevelMap& map) const {
+    const Cell next = slide.NextCell();
+    if (!map.WithinBounds(next)) {
+        PushLog.Info(Tint::Plain, "Push stopped at boundary after {} tiles", slide.Tiles());
+        return false;
+    }
+    if (map.IsWall(next)) {
+        PushLog.Info(Tint::Plain, "Push stopped by wall after {} tiles", slide.Tiles());
         return false;
     }
     if (GridEnemy* enemy = FindEnemyAtPosition(next)) {
@@ -163,7 +169,6 @@ bool AbilitySuperPush::Extend(Slide& slide, const LevelMap& map) const {
         PushLog.Info(Tint::Plain, "Push stopped by obstacle at {}", next);
         return false;
     }
-    slide.path.push_back(next);
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
 
 private:
     struct Slide {
+        int Tiles() const { return static_cast<int>(path.size()) - 1; }
+        Cell NextCell() const { return path.back() + direction; }
+
         Cell direction;
         /// From the crate's own cell to the one where it comes to rest.
         std::vector<Cell> path;
@@ -31,8 +34,8 @@ private:
 
     bool Effect(PlayerAbilities& status) const override;
     void ExecuteSuperPush(PushableInteractable& pushable, Cell direction, const LevelMap& map) const;
-    /// Adds the next cell to the path, unless something stops the crate before it.
-    bool Extend(Slide& slide, const LevelMap& map) const;
+    /// Whether the crate gets onto the next cell. A crew member there is noted as hit.
+    bool MayAdvance(Slide& slide, const LevelMap& map) const;
     void OnPushComplete(const Slide& slide) const;
     void ApplyEnemyEffects(const Slide& slide) const;
 

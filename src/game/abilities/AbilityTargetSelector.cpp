@@ -58,9 +58,10 @@ bool AbilityTargetSelector::Execute() {
 bool AbilityTargetSelector::IsValidTargetPosition(Cell position) const {
     const LevelMap& map = *Player()->CurrentMap();
     const auto* abilities = Player()->Object().Get<PlayerAbilities>();
-    return abilities ? map.WithinBounds(position) &&
-                           activeAbility->IsValidTarget(*abilities, Player()->LocalCoord(), position)
-                     : map.ValidMove(position);
+    if (!abilities) {
+        return map.ValidMove(position);
+    }
+    return map.WithinBounds(position) && activeAbility->IsValidTarget(*abilities, Player()->LocalCoord(), position);
 }
 
 } // namespace game

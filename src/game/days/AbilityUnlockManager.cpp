@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/days/DayManager.h"
+#include "game/grid/GridExtensions.h"
 
 namespace game::SkillTree {
 namespace {
@@ -52,8 +52,9 @@ void AbilityUnlockManager::GenerateAbilityOptions() {
         return;
     }
     while (!available.empty() && std::ssize(currentAbilityOptions) < abilityOptionsCount) {
-        const auto drawn = static_cast<std::size_t>(engine::Random::Rules().Below(static_cast<int>(available.size())));
-        std::erase(available, currentAbilityOptions.emplace_back(available[drawn]));
+        const std::shared_ptr<const Ability> drawn = CustomExtensions::GetRandom(available);
+        currentAbilityOptions.push_back(drawn);
+        std::erase(available, drawn);
     }
     debugMode.Info(Tint::Cyan, "Generated {} ability options.", currentAbilityOptions.size());
     OnAbilityOptionsGenerated.Raise(currentAbilityOptions);

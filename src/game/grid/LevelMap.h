@@ -57,7 +57,11 @@ public:
     std::span<Node> GetNodes() { return nodes; }
     /// Outside the grid this is a blank cell that forgets what is written to it.
     Node& GetNode(Cell coord) {
-        return HasNode(coord) ? nodes[static_cast<std::size_t>(GetIndex(coord))] : outside = {};
+        if (HasNode(coord)) {
+            return nodes[static_cast<std::size_t>(GetIndex(coord))];
+        }
+        outside = {};
+        return outside;
     }
     Node& GetNode(int x, int y) { return GetNode(Cell{x, y}); }
     Node& GetNode(glm::vec3 position) { return GetNode(WorldToGrid(position)); }

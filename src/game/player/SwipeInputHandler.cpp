@@ -1,7 +1,5 @@
 #include "game/player/SwipeInputHandler.h"
 
-#include <utility>
-
 #include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 
@@ -50,9 +48,15 @@ void SwipeInputHandler::FollowTouch() {
 
 void SwipeInputHandler::FollowMouse() {
     const bool pressed = Input::Get().IsPressed(Control::MouseLeft);
-    if (std::exchange(isPointerDown, pressed) != pressed) {
-        const glm::vec2 position = Input::Get().Value(Control::MousePosition);
-        pressed ? swipeDetector->BeginSwipe(position) : swipeDetector->EndSwipe(position);
+    if (pressed == isPointerDown) {
+        return;
+    }
+    isPointerDown = pressed;
+    const glm::vec2 position = Input::Get().Value(Control::MousePosition);
+    if (pressed) {
+        swipeDetector->BeginSwipe(position);
+    } else {
+        swipeDetector->EndSwipe(position);
     }
 }
 

@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Schema.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "game/tooling/TurnManager.h"
+#include "game/ui/OptionalWidgets.h"
 
 namespace game::ActionPointTurnSystem {
 
@@ -19,9 +18,7 @@ void TurnBasedUI::Describe(engine::Schema<TurnBasedUI>& schema) {
 }
 
 void TurnBasedUI::OnCreate() {
-    if (endTurnButton) {
-        endTurnButton->onClick.Add(this, &TurnBasedUI::OnEndTurnButtonClicked);
-    }
+    ListenToClick(endTurnButton, this, &TurnBasedUI::OnEndTurnButtonClicked);
 }
 
 void TurnBasedUI::OnStart() {
@@ -42,16 +39,9 @@ void TurnBasedUI::UpdateUI() {
         return;
     }
     const bool isPlayerTurn = turnManager->CurrentPhase() == TurnManager::TurnPhase::PlayerTurn;
-    if (turnNumberText) {
-        turnNumberText->SetText(fmt::format("Turn: {}", turnManager->CurrentTurnNumber()));
-    }
-    if (currentPhaseText) {
-        currentPhaseText->SetText(isPlayerTurn ? "Player Turn" : "Enemy Turn");
-    }
-    if (actionsRemainingText) {
-        actionsRemainingText->SetText(
-            fmt::format("Actions: {}/{}", turnManager->ActionsRemaining(), turnManager->MaxActionsPerTurn()));
-    }
+    SetText(turnNumberText, fmt::format("Turn: {}", turnManager->CurrentTurnNumber()));
+    SetText(currentPhaseText, isPlayerTurn ? "Player Turn" : "Enemy Turn");
+    SetText(actionsRemainingText, fmt::format("Actions: {}/{}", turnManager->ActionsRemaining(), turnManager->MaxActionsPerTurn()));
     if (endTurnButton) {
         endTurnButton->SetInteractable(isPlayerTurn);
     }

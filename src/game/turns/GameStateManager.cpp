@@ -1,7 +1,6 @@
 #include "game/turns/GameStateManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
@@ -30,8 +29,7 @@ void GameStateManager::OnStart() {
 
     const GridCharacterController* player = GridCharacterController::Instance();
     if (player && player->GetEntityStatus()) {
-        player->GetEntityStatus()->OnDeath.Add(
-            this, [this] { Declare(false, Tint::Red, "PLAYER LOSE! Player was killed!"); });
+        player->GetEntityStatus()->OnDeath.Add(this, [this] { Declare(false); });
     }
     debugMode.Info(Tint::Green, "Subscribed to events.");
 }
@@ -45,18 +43,23 @@ void GameStateManager::CheckWinCondition() {
     const auto alive = std::ranges::count_if(
         crew, [](const GridEnemy* enemy) { return enemy->GetEntityStatus() && !enemy->IsDead(); });
     if (alive == 0 && !crew.empty()) {
-        Declare(true, Tint::Yellow, "PLAYER WIN! All enemies defeated!");
+        Declare(true);
     }
     debugMode.Info(Tint::Green, "Enemies alive: {}/{}", alive, crew.size());
 }
 
-void GameStateManager::Declare(bool won, Tint tint, std::string_view announcement) {
+void GameStateManager::Declare(bool won) {
     if (playerWon.has_value()) {
         return;
     }
     playerWon = won;
-    debugMode.Info(tint, "{}", announcement);
-    (won ? OnPlayerWin : OnPlayerLose).Raise();
+    if (won) {
+        debugMode.Info(Tint::Yellow, "PLAYER WIN! All enemies defeated!");
+        OnPlayerWin.Raise();
+    } else {
+        debugMode.Info(Tint::Red, "PLAYER LOSE! Player was killed!");
+        OnPlayerLose.Raise();
+    }
     if (GridCharacterController* player = GridCharacterController::Instance()) {
         player->LockMovement();
     }

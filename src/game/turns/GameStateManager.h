@@ -22,7 +22,7 @@ private:
     void OnCreate() override { ClaimInstance(); }
     void OnStart() override;
     void CheckWinCondition();
-    void Declare(bool won, engine::Tint tint, std::string_view announcement);
+    void Declare(bool won);
 
     engine::LogChannel debugMode{"GameStateManager"};
     std::optional<bool> playerWon;
