@@ -19,10 +19,16 @@ void HandleGrabbedObjectOnJump(const GridCharacterController& player) {
     }
 }
 
+// Somebody who has not moved yet marks no cell.
+bool CanLandOn(Cell cell) {
+    const LevelMap* map = LevelManager::GetCurrentMap();
+    return map && map->ValidMove(cell) && !GridEntityBase::OccupantOf(cell);
+}
+
 // The world goes on between the take-off and this, so the cell may have filled and a grab may have completed.
 void Land(GridCharacterController& player, Cell target) {
     HandleGrabbedObjectOnJump(player);
-    if (!player.IsDead() && player.CurrentMap()->ValidMove(target)) {
+    if (!player.IsDead() && CanLandOn(target)) {
         player.MoveTo(target);
     }
 }
@@ -31,8 +37,7 @@ void Land(GridCharacterController& player, Cell target) {
 
 bool AbilityJump::IsValidTarget(const PlayerAbilities& /*status*/, Cell /*currentPosition*/,
                                 Cell targetPosition) const {
-    const LevelMap* map = LevelManager::GetCurrentMap();
-    return map && map->ValidMove(targetPosition);
+    return CanLandOn(targetPosition);
 }
 
 bool AbilityJump::ExecuteAtTarget(PlayerAbilities& status, Cell targetPosition) const {
@@ -44,7 +49,7 @@ bool AbilityJump::ExecuteAtTarget(PlayerAbilities& status, Cell targetPosition) 
         engine::Log::Warning("AbilityJump: No LevelMap found!");
         return false;
     }
-    if (!IsValidTarget(status, player->LocalCoord(), targetPosition)) {
+    if (!CanLandOn(targetPosition)) {
         return false;
     }
     HandleGrabbedObjectOnJump(*player);

@@ -135,7 +135,8 @@ void AbilitySuperPush::ExecuteSuperPush(PushableInteractable& pushable, Cell dir
     while (slide.Tiles() < boxPushDistance && MayAdvance(slide, map)) {
         slide.path.push_back(slide.NextCell());
     }
-    PushLog.Info(Tint::Plain, "Pushing box {} tiles from {} to {}", slide.Tiles(), slide.path.front(), slide.path.back());
+    PushLog.Info(Tint::Plain, "Pushing box {} tiles from {} to {}", slide.Tiles(), slide.path.front(),
+                 slide.path.back());
     if (slide.Tiles() == 0) {
         ApplyEnemyEffects(slide);
         return;

@@ -114,13 +114,14 @@ void Interactable::SetParentVisibility(bool visible) const {
     }
 }
 
-void Interactable::GlideWithParent(glm::vec3 target, glm::vec3 parentTarget, float seconds, std::function<void()> onComplete) const {
+void Interactable::GlideWithParent(glm::vec3 target, glm::vec3 parentTarget, float seconds,
+                                   std::function<void()> onComplete) const {
     auto* movement = GridMovement::GridMovementSystem::Instance();
     GridMovement::MovementConfig config{.duration = seconds, .onComplete = std::move(onComplete)};
     if (engine::SceneObject* parent = VisualParent()) {
         // The parent goes first, since the object may hang below it.
         movement->StartPairedMovement(parent, parent->Position(), parentTarget, &Object(), Object().Position(), target,
-std::move(config));
+                                      std::move(config));
     } else {
         movement->StartMovement(&Object(), Object().Position(), target, std::move(config));
     }

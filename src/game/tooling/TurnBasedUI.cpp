@@ -41,7 +41,8 @@ void TurnBasedUI::UpdateUI() {
     const bool isPlayerTurn = turnManager->CurrentPhase() == TurnManager::TurnPhase::PlayerTurn;
     SetText(turnNumberText, fmt::format("Turn: {}", turnManager->CurrentTurnNumber()));
     SetText(currentPhaseText, isPlayerTurn ? "Player Turn" : "Enemy Turn");
-    SetText(actionsRemainingText, fmt::format("Actions: {}/{}", turnManager->ActionsRemaining(), turnManager->MaxActionsPerTurn()));
+    SetText(actionsRemainingText,
+            fmt::format("Actions: {}/{}", turnManager->ActionsRemaining(), turnManager->MaxActionsPerTurn()));
     if (endTurnButton) {
         endTurnButton->SetInteractable(isPlayerTurn);
     }

@@ -94,7 +94,7 @@ TEST(Jump, ComesToNothingWhenTheCellFillsOrThePlayerDiesDuringTheTakeOff) {
 }
 
 TEST(Jump, WithNowhereToLandSpendsNothing) {
-    TestLevel level{"@.#"};
+    TestLevel level{{"e.@.#"}, StillCrew};
     EXPECT_TRUE(Learn(R"("Jump")").Trigger(Abilities()));
     EXPECT_EQ(level.Logged("AbilityTargetSelector: Failed to start selection for Pounce"), 1);
     EXPECT_EQ(level.ActionCount(), 0);
