@@ -12,25 +12,35 @@
 namespace game {
 namespace {
 
-/// What a search knows about one cell. It counts only while `search` is the number of the running search,
-/// so that a short route does not pay for clearing a large map.
+/// What a search knows about one cell.
 struct PathNode {
-    std::uint64_t search = 0;
-    int steps = 0;
+    /// The steps to it, counted from the search's own zero. Each search takes a zero far below the last, so that what
+    /// earlier ones wrote reads as not yet reached, and a short route does not pay for clearing a large map.
+    std::int64_t steps = 0;
     std::uint32_t discovery = 0;
-    Cell parent;
-    bool closed = false;
+    std::uint32_t parent = 0;
+    Cell cell;
 };
 
-struct OpenEntry {
-    /// The estimated total above the estimated rest. Neither is negative, so their bits order as they do.
-    std::uint64_t estimates;
-    std::uint32_t discovery;
-    Cell cell;
+/// A cell that waits to be expanded, as two words that compare without a branch: the heap is most of the work.
+class OpenEntry {
+public:
+    // Neither estimate is negative, so their bits order as they do.
+    OpenEntry(float total, float rest, std::uint32_t discovery, std::uint32_t index)
+        : estimates(Join(std::bit_cast<std::uint32_t>(total), std::bit_cast<std::uint32_t>(rest))),
+          tieBreak(Join(discovery, index)) {}
+
+    std::uint32_t Index() const { return static_cast<std::uint32_t>(tieBreak); }
 
     bool operator>(const OpenEntry& other) const {
-        return estimates != other.estimates ? estimates > other.estimates : discovery > other.discovery;
+        return estimates + (tieBreak > other.tieBreak ? 1 : 0) > other.estimates;
     }
+
+private:
+    static std::uint64_t Join(std::uint64_t high, std::uint32_t low) { return high << 32U | low; }
+
+    std::uint64_t estimates;
+    std::uint64_t tieBreak;
 };
 
 class Search {
@@ -42,22 +52,22 @@ public:
         }
         Begin(searched, end);
         for (const Cell cell : avoidTiles) {
-            if (map->WithinBounds(cell) && cell != start) {
-                At(cell) = {.search = number, .parent = {}, .closed = true};
+            if (map->WithinBounds(cell)) {
+                nodes[IndexOf(cell)].steps = Closed();
             }
         }
-        Reach(start, start, 0);
+        Reach(start, IndexOf(start), zero);
 
         while (!open.empty()) {
-            std::ranges::pop_heap(open, std::greater{});
-            const Cell cell = open.back().cell;
-            open.pop_back();
-            if (cell == goal) {
+            const std::uint32_t index = open.front().Index();
+            if (index == IndexOf(goal)) {
                 return Retrace(start);
             }
+            std::ranges::pop_heap(open, std::greater{});
+            open.pop_back();
             // A cell that was reached again by a shorter way has left its older entry behind.
-            if (!std::exchange(At(cell).closed, true)) {
-                Expand(cell);
+            if (nodes[index].steps != Closed()) {
+                Expand(index);
             }
         }
         return std::nullopt;
@@ -67,47 +77,53 @@ private:
     void Begin(const LevelMap& searched, Cell end) {
         map = &searched;
         goal = end;
-        ++number;
+        lastClosed = Closed();
+        zero = lastClosed - map->GridSize();
         discovered = 0;
         open.clear();
         nodes.resize(std::max(nodes.size(), static_cast<std::size_t>(map->GridSize())));
     }
 
-    PathNode& At(Cell cell) { return nodes[static_cast<std::size_t>(map->GetIndex(cell))]; }
+    /// Shorter than any way, so that none is taken.
+    std::int64_t Closed() const { return zero - 1; }
+    std::uint32_t IndexOf(Cell cell) const { return static_cast<std::uint32_t>(map->GetIndex(cell)); }
 
-    void Expand(Cell cell) {
-        const int steps = At(cell).steps + 1;
+    void Expand(std::uint32_t index) {
+        const Cell cell = nodes[index].cell;
+        const std::int64_t steps = std::exchange(nodes[index].steps, Closed()) + 1;
         for (const Cell step : GridUtils::GridDirections) {
-            if (map->WithinBounds(cell + step) && !map->IsWall(cell + step)) {
-                Reach(cell + step, cell, steps);
+            const Cell next = cell + step;
+            if (map->WithinBounds(next) && steps < nodes[IndexOf(next)].steps && !map->IsWall(next)) {
+                Reach(next, index, steps);
             }
         }
     }
 
-    void Reach(Cell cell, Cell from, int steps) {
-        PathNode& node = At(cell);
-        if (node.search == number && (node.closed || node.steps <= steps)) {
-            return;
-        }
-        node = {number, steps, node.search == number ? node.discovery : discovered++, from, false};
+    void Reach(Cell cell, std::uint32_t from, std::int64_t steps) {
+        PathNode& node = nodes[IndexOf(cell)];
+        node.discovery = node.steps >= lastClosed ? discovered++ : node.discovery;
+        node.steps = steps;
+        node.parent = from;
+        node.cell = cell;
 
         const float rest = CustomExtensions::Distance(cell, goal);
-        const std::uint64_t total = std::bit_cast<std::uint32_t>(static_cast<float>(steps) + rest);
-        open.push_back({total << 32U | std::bit_cast<std::uint32_t>(rest), node.discovery, cell});
+        open.emplace_back(static_cast<float>(steps - zero) + rest, rest, node.discovery, IndexOf(cell));
         std::ranges::push_heap(open, std::greater{});
     }
 
-    Route Retrace(Cell start) {
+    Route Retrace(Cell start) const {
         Route route;
-        for (Cell cell = goal; cell != start; cell = At(cell).parent) {
-            route.push_front(cell);
+        for (const PathNode* node = &nodes[IndexOf(goal)]; node->cell != start; node = &nodes[node->parent]) {
+            route.push_front(node->cell);
         }
         return route;
     }
 
     const LevelMap* map = nullptr;
     Cell goal;
-    std::uint64_t number = 0;
+    std::int64_t zero = 0;
+    /// The lowest count that an earlier search has left.
+    std::int64_t lastClosed = 0;
     std::uint32_t discovered = 0;
     std::vector<PathNode> nodes;
     std::vector<OpenEntry> open;
