@@ -31,6 +31,12 @@ void KeepNearer(std::optional<RayHit>& nearest, const Ray& ray, float maxDistanc
     }
 }
 
+std::vector<Collider*> AllTriggers() {
+    std::vector<Collider*> triggers = Scene::Get().All<Collider>();
+    std::erase_if(triggers, [](const Collider* collider) { return !collider->IsTrigger(); });
+    return triggers;
+}
+
 } // namespace
 
 std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers) {
@@ -61,21 +67,31 @@ std::vector<std::optional<RayHit>> Physics::CastRays(std::span<const Ray> rays, 
 // Contacts change only when something has moved, grown or been switched, so an idle frame tests no pair.
 void Physics::UpdateTriggers() {
     Scene& scene = Scene::Get();
+    // Many solids move at once, and few colliders are triggers.
+    std::optional<std::vector<Collider*>> triggers;
     const auto retest = [&](Collider& changed) {
         const std::uint32_t stamp = changed.Object().PlacementStamp();
         if (std::exchange(changed.testedStamp, stamp) == stamp) {
             return;
         }
-        scene.ForEach<Collider>([&](Collider& other) {
-            if (other.IsTrigger() != changed.IsTrigger()) {
-                UpdateContact(other.IsTrigger() ? other : changed, other.IsTrigger() ? changed : other);
-            }
-        });
+        if (changed.IsTrigger()) {
+            scene.ForEach<Collider>([&](Collider& other) { UpdateContact(changed, other); });
+            return;
+        }
+        if (!triggers) {
+            triggers = AllTriggers();
+        }
+        for (Collider* trigger : *triggers) {
+            UpdateContact(*trigger, changed);
+        }
     };
     scene.ForEach<Collider>(retest, Inactive::Include);
 }
 
 void Physics::UpdateContact(Collider& trigger, Collider& solid) {
+    if (!trigger.IsTrigger() || solid.IsTrigger()) {
+        return;
+    }
     const bool isInside = trigger.IsActiveAndEnabled() && solid.IsActiveAndEnabled() && trigger.Overlaps(solid);
     const bool wasInside =
         std::ranges::any_of(trigger.inside, [&](const Ref<Collider>& known) { return known == &solid; });
