@@ -124,6 +124,16 @@ TEST(PauseMenu, TheClickThatOpensARingWorksNothingInIt) {
     EXPECT_EQ(AudioManager::Instance()->SFXVolume(), 1.0f);
 }
 
+TEST(PauseMenu, ATapBesideTheRingWorksNothing) {
+    HudLevel level;
+    const glm::vec2 pause = MiddleOf("PauseButton");
+    for (int tap = 0; tap < 2; ++tap) {
+        level.hands.Touch(pause);
+    }
+    EXPECT_EQ(State(), UIStateType::Paused);
+    EXPECT_TRUE(IsShown("MainRing"));
+}
+
 TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
     HudLevel level;
     const auto actionsOfAKeyAndASwipe = [&] {
