@@ -1,6 +1,7 @@
 #include "engine/graphics/Projection.h"
 
 #include <glm/common.hpp>
+#include <glm/ext/vector_common.hpp>
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
@@ -19,7 +20,7 @@ bool Hides(Pixel texel) {
 }
 
 glm::ivec2 TexelAt(const Texture& texture, glm::vec2 point) {
-    return glm::clamp(point, glm::vec2{0.0f}, glm::vec2{texture.Width() - 1, texture.Height() - 1});
+    return glm::fmin(glm::fmax(point, 0.0f), glm::vec2{texture.Width() - 1, texture.Height() - 1});
 }
 
 template <class Test>
