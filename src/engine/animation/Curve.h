@@ -13,7 +13,7 @@ class Reader;
 /// How a value gets from one key to the next. "Back" overshoots a little, and "Step" jumps on arrival.
 enum class Easing { Smooth, Linear, In, Out, Back, Step };
 
-constexpr auto EnumNames(Easing /*unused*/) {
+constexpr auto EnumNames(Easing /*value*/) {
     return std::array{"Smooth", "Linear", "In", "Out", "Back", "Step"};
 }
 

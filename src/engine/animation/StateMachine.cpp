@@ -61,7 +61,7 @@ private:
         const auto members = MembersOf(file, section);
         const auto found = std::ranges::find(members, name, &Data::Key);
         if (found == members.end()) {
-            mention.Fail(fmt::format("expected one of the \"{}\", found \"{}\"", section, name));
+            mention.Fail(fmt::format(R"(expected one of the "{}", found "{}")", section, name));
         }
         return static_cast<std::size_t>(found - members.begin());
     }

@@ -12,7 +12,7 @@ namespace engine {
 
 enum class ParameterKind { Float, Bool, Trigger };
 
-constexpr auto EnumNames(ParameterKind /*unused*/) {
+constexpr auto EnumNames(ParameterKind /*value*/) {
     return std::array{"Float", "Bool", "Trigger"};
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 /// An enumeration counted from 0 that has names in data files and logs. Declare them beside it:
 ///
-///     constexpr auto EnumNames(Side) { return std::array{"Left", "Right"}; }
+///     constexpr auto EnumNames(Side /*value*/) { return std::array{"Left", "Right"}; }
 template <class E>
 concept NamedEnum = requires(E value) {
     EnumNames(value);

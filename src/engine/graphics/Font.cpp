@@ -77,7 +77,7 @@ Font::Glyph Font::Rasterise(const Request& request) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
 
     // A clear pixel all round keeps the edges smooth, and the neighbours out, when the glyph is turned or scaled.
-    const glm::ivec2 ink{std::min<int>(bitmap.width, PageSize - 2), std::min<int>(bitmap.rows, PageSize - 2)};
+    const glm::ivec2 ink = glm::min(glm::ivec2{bitmap.width, bitmap.rows}, PageSize - 2);
     const glm::ivec2 size = ink + 2;
     const glm::ivec2 corner = Reserve(size);
     const std::span<Pixel> pixels = pages.back().EditPixels();

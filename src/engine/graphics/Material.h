@@ -24,7 +24,7 @@ enum class Blend {
     /// The surface is not drawn. Its shader instead tints all else that the camera draws above and below it.
     Projected
 };
-constexpr auto EnumNames(Blend /*blend*/) {
+constexpr auto EnumNames(Blend /*value*/) {
     return std::array{"Opaque", "Transparent", "Additive", "Projected"};
 }
 

@@ -146,7 +146,7 @@ void Shape::Describe(Schema<Shape>& schema) {
             shape.taper = taper->Is(Data::Kind::Number) ? glm::vec2{taper->Float()} : reader.As<glm::vec2>(*taper);
         }
         if (shape.mirror.find_first_not_of("xyz") != std::string::npos) {
-            data.At("mirror").Expected("axes such as \"x\" or \"xz\"");
+            data.At("mirror").Expected(R"(axes such as "x" or "xz")");
         }
     });
 }
@@ -163,7 +163,7 @@ Solid Build(const Data& data, const Shape& shape, Reader& reader, const Paint& p
     const auto isGiven = [&](const Kind& kind) { return data.Find(kind.key) != nullptr; };
     const Data* members = data.Find("shapes");
     if (std::ranges::count_if(Kinds, isGiven) != (members ? 0 : 1)) {
-        data.Fail("expected one kind of shape, such as \"box\", \"cylinder\" or \"shapes\"");
+        data.Fail(R"(expected one kind of shape, such as "box", "cylinder" or "shapes")");
     }
     if (members) {
         return BuildGroup(*members, reader, paint);

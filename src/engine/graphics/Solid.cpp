@@ -30,7 +30,7 @@ std::vector<Triangle> Triangulate(const Solid::Ring& points, glm::vec3 normal) {
             left.erase(left.begin() + 1);
             misses = 0;
         } else {
-            std::ranges::rotate(left, left.begin() + 1);
+            std::rotate(left.begin(), left.begin() + 1, left.end());
             ++misses;
         }
     }

@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class TextAlignment { Left, Centre, Right };
-constexpr auto EnumNames(TextAlignment) {
+constexpr auto EnumNames(TextAlignment /*value*/) {
     return std::array{"Left", "Centre", "Right"};
 }
 

@@ -55,7 +55,7 @@ enum class ActionKind {
     PassThrough,
 };
 
-constexpr auto EnumNames(ActionKind) {
+constexpr auto EnumNames(ActionKind /*value*/) {
     return std::array{"Button", "Value", "PassThrough"};
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 enum class Device { Keyboard, Mouse, Touchscreen, Gamepad, Joystick, Pen, XRController };
 
-constexpr auto EnumNames(Device) {
+constexpr auto EnumNames(Device /*value*/) {
     return std::array{"Keyboard", "Mouse", "Touchscreen", "Gamepad", "Joystick", "Pen", "XRController"};
 }
 

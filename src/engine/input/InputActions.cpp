@@ -67,7 +67,7 @@ const ActionMap& InputActions::RequireMap(std::string_view name) const {
 InputAction& InputActions::RequireAction(const ActionMap& map, std::string_view name) const {
     InputAction* action = map.Find(name);
     if (!action) {
-        throw DataError{fmt::format("{}/{}.json: map \"{}\": expected an action \"{}\"", asset->Folder, asset->name,
+        throw DataError{fmt::format(R"({}/{}.json: map "{}": expected an action "{}")", asset->Folder, asset->name,
                                     map.name, name)};
     }
     return *action;

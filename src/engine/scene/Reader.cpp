@@ -41,8 +41,7 @@ Wire FindAction(SceneObject& object, const Data& name, const Data* componentName
         name.Expected(fmt::format("an action of \"{}\"", object.Name()));
     }
     if (matches.size() > 1) {
-        name.Fail(
-            fmt::format("several components of \"{}\" have this action; expected a \"component\"", object.Name()));
+        name.Fail(fmt::format(R"(several components of "{}" have this action; expected a "component")", object.Name()));
     }
     return matches.front();
 }
@@ -83,7 +82,7 @@ void Reader::Read(const Data& data, Color& value) {
     }
     const std::optional<Color> color = Project::Get().FindColor(data.Text());
     if (!color) {
-        data.Expected("a colour: \"#RRGGBB\", \"#RRGGBBAA\" or a name from the palette");
+        data.Expected(R"(a colour: "#RRGGBB", "#RRGGBBAA" or a name from the palette)");
     }
     value = *color;
 }

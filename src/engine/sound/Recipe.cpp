@@ -2,17 +2,18 @@
 
 #include <charconv>
 #include <cmath>
-#include <ranges>
 
 #include "engine/scene/Schema.h"
 
 namespace engine {
 namespace {
 
-auto Split(std::string_view text, char separator) {
-    return std::views::split(text, separator) | std::views::transform([](auto piece) {
-               return std::string_view{piece.begin(), piece.end()};
-           });
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t begin = 0; begin <= text.size(); begin += pieces.back().size() + 1) {
+        pieces.push_back(text.substr(begin, text.find(separator, begin) - begin));
+    }
+    return pieces;
 }
 
 /// Of a name such as "A4", "C#3" or "Bb1".
@@ -20,7 +21,8 @@ std::optional<float> FrequencyOf(std::string_view name) {
     constexpr std::string_view Scale = "C D EF G A B";
     constexpr int ConcertA = 4 * 12 + 9;
 
-    if (name.size() < 2 || Scale.find(name.front()) == Scale.npos || name.back() < '0' || name.back() > '9') {
+    if (name.size() < 2 || Scale.find(name.front()) == std::string_view::npos || name.back() < '0' ||
+        name.back() > '9') {
         return std::nullopt;
     }
     const std::string_view accidental = name.substr(1, name.size() - 2);
@@ -41,7 +43,7 @@ std::optional<float> StrengthOf(std::string_view text) {
 
 void AddChord(NotePattern& pattern, std::string_view word, const Data& data) {
     const std::size_t colon = word.find(':');
-    const auto strength = colon == word.npos ? 1.0f : StrengthOf(word.substr(colon + 1));
+    const auto strength = colon == std::string_view::npos ? 1.0f : StrengthOf(word.substr(colon + 1));
     const auto refuse = [&] {
         data.Fail(fmt::format(R"(expected a step such as "Bb3", "D4+A4:0.5", "." or "~", found "{}")", word));
     };

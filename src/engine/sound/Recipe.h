@@ -15,10 +15,10 @@ class Schema;
 enum class Waveform { Sine, Saw, Noise };
 enum class FilterPass { All, Low, Band, High };
 
-constexpr auto EnumNames(Waveform) {
+constexpr auto EnumNames(Waveform /*value*/) {
     return std::array{"Sine", "Saw", "Noise"};
 }
-constexpr auto EnumNames(FilterPass) {
+constexpr auto EnumNames(FilterPass /*value*/) {
     return std::array{"All", "Low", "Band", "High"};
 }
 

@@ -29,7 +29,7 @@ enum class AnimationInteractionType {
     BeingReleased,
 };
 
-constexpr auto EnumNames(AnimationInteractionType /*unused*/) {
+constexpr auto EnumNames(AnimationInteractionType /*value*/) {
     return std::array{"None",   "Push",         "GrabObject",   "ReleaseObject", "Pickup",        "Drop",
                       "Jump",   "OpenDoor",     "CloseDoor",    "PressButton",   "UnpressButton", "GrabEnemy",
                       "Kill",   "Walk",         "Idle",         "Die",           "Stun",          "Unstun",

@@ -15,7 +15,7 @@ class GridEnemy;
 /// Its number is the stage that the music is sent.
 enum class GameMusicState { FindPrey, AfterKill, Safe, Pause };
 
-constexpr auto EnumNames(GameMusicState) {
+constexpr auto EnumNames(GameMusicState /*value*/) {
     return std::array{"FindPrey", "AfterKill", "Safe", "Pause"};
 }
 

@@ -18,7 +18,7 @@ enum class InteractableSoundType {
     MonsterDraggNpc
 };
 
-constexpr auto EnumNames(InteractableSoundType) {
+constexpr auto EnumNames(InteractableSoundType /*value*/) {
     return std::array{"None",       "PickupBucket",    "PushCrate",      "DragCrate",
                       "DropBucket", "PushGentlyCrate", "MonsterDraggNpc"};
 }

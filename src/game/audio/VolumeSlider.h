@@ -14,7 +14,7 @@ namespace game {
 class VolumeSlider : public engine::Component {
 public:
     enum class VolumeType { MASTER, MUSIC, SFX };
-    friend constexpr auto EnumNames(VolumeType) { return std::array{"MASTER", "MUSIC", "SFX"}; }
+    friend constexpr auto EnumNames(VolumeType /*value*/) { return std::array{"MASTER", "MUSIC", "SFX"}; }
 
     static void Describe(engine::Schema<VolumeSlider>& schema);
 

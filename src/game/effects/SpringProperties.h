@@ -13,13 +13,13 @@ namespace game::SpringProperties {
 
 enum class Transform { Position, EulerAngles, Scale, RectSizeDelta };
 
-constexpr auto EnumNames(Transform /*unused*/) {
+constexpr auto EnumNames(Transform /*value*/) {
     return std::array{"Position", "EulerAngles", "Scale", "RectSizeDelta"};
 }
 
 enum class TextProperty { FontSize, Transparency };
 
-constexpr auto EnumNames(TextProperty /*unused*/) {
+constexpr auto EnumNames(TextProperty /*value*/) {
     return std::array{"FontSize", "Transparency"};
 }
 

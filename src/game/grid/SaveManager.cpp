@@ -20,8 +20,8 @@ constexpr engine::LogChannel SaveLog{"SaveManager"};
 /// No name may lead out of the folder.
 bool IsValidName(std::string_view name) {
     using namespace std::string_view_literals;
-    return name.find_first_not_of(" \t\n\v\f\r") != name.npos && name.find_first_of("/\\\0"sv) == name.npos &&
-           name != "." && name != "..";
+    return name.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos &&
+           name.find_first_of("/\\\0"sv) == std::string_view::npos && name != "." && name != "..";
 }
 
 std::string InSaveFolder(const std::string& fileName) {

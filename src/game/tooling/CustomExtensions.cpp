@@ -59,7 +59,7 @@ engine::Color ColorExtension::FromHex(std::string hex) {
 
 std::vector<int> ArrayExtension::Shift(std::vector<int> array, int k) {
     if (const auto length = std::ssize(array); length > 0) {
-        std::ranges::rotate(array, array.end() - (k % length + length) % length);
+        std::rotate(array.begin(), array.end() - (k % length + length) % length, array.end());
     }
     return array;
 }

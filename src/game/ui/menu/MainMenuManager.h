@@ -22,7 +22,7 @@ namespace game {
 class MainMenuManager : public engine::Component {
 public:
     enum class OptionsTab { Audio, Graphics, Controls };
-    friend constexpr auto EnumNames(OptionsTab /*tab*/) { return std::array{"Audio", "Graphics", "Controls"}; }
+    friend constexpr auto EnumNames(OptionsTab /*value*/) { return std::array{"Audio", "Graphics", "Controls"}; }
 
     static void Describe(engine::Schema<MainMenuManager>& schema);
 
