@@ -121,7 +121,8 @@ TEST_F(PainterTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
     auto texture = std::make_unique<engine::Texture>(1, 2, engine::Filter::Point);
     texture->SetPixels(std::array{Red, Green});
     engine::DrawList list;
-    list.OnScreen().AddRectangle(texture.get(), {0, 0}, {20, 20}, engine::Color{1.0f});
+    list.OnScreen().AddQuad(texture.get(),
+                            {{{{0, 0}, {0, 0}}, {{0, 20}, {0, 1}}, {{20, 20}, {1, 1}}, {{20, 0}, {1, 0}}}});
     Paint(list);
     EXPECT_EQ(AtScreen({5, 5}), Red);
     EXPECT_EQ(AtScreen({5, 15}), Green);

@@ -32,7 +32,6 @@ public:
     void ScreenLine(glm::vec2 from, glm::vec2 to, Color color, float width = 2.0f);
     void ScreenDot(glm::vec2 centre, float radius, Color color);
     void ScreenText(glm::vec2 topLeft, std::string_view text, Color color, float fontSize = 16.0f);
-    ScreenList& Overlay() { return screen; }
 
 private:
     static inline bool on = false;

@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+/// The seconds in which it makes up about two thirds of the way.
+constexpr float Lag = 0.18f;
+/// A target that is farther away than this is not chased but cut to.
+constexpr float CutDistance = 8.0f;
 /// Less than a pixel. Landing lets everything below the follower come to rest.
 constexpr float LandingDistance = 0.002f;
 
@@ -22,8 +26,6 @@ void Follow::Describe(Schema<Follow>& schema) {
     schema.Setting("target", &Follow::target);
     schema.Setting("targetTag", &Follow::targetTag);
     schema.Setting("offset", &Follow::offset);
-    schema.Setting("lag", &Follow::lag).Above(0.0f);
-    schema.Setting("cutDistance", &Follow::cutDistance).AtLeast(0.0f);
 }
 
 void Follow::OnStart() {
@@ -42,8 +44,8 @@ void Follow::OnAfterFrame() {
     }
     const glm::vec3 goal = Goal();
     const float distance = glm::distance(Object().Position(), goal);
-    const bool glides = hasFollowed && distance > LandingDistance && distance <= cutDistance;
-    Object().SetPosition(glides ? glm::mix(goal, Object().Position(), std::exp(-Clock::Get().Delta() / lag)) : goal);
+    const bool glides = hasFollowed && distance > LandingDistance && distance <= CutDistance;
+    Object().SetPosition(glides ? glm::mix(goal, Object().Position(), std::exp(-Clock::Get().Delta() / Lag)) : goal);
     hasFollowed = true;
 }
 

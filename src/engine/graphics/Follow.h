@@ -21,10 +21,6 @@ private:
     Ref<SceneObject> target;
     std::string targetTag;
     glm::vec3 offset{0.0f};
-    /// The seconds in which it makes up about two thirds of the way.
-    float lag = 0.18f;
-    /// A target that is farther away than this is not chased but cut to.
-    float cutDistance = 8.0f;
 
     /// The target may still be put in its place after this has started, so the first frame is a cut too.
     bool hasFollowed = false;

@@ -11,7 +11,6 @@ void Material::Describe(Schema<Material>& schema) {
     schema.Setting("shader", &Material::shader);
     schema.Setting("color", &Material::color);
     schema.Setting("properties", &Material::properties);
-    schema.Setting("keywords", &Material::keywords);
     schema.Setting("blend", &Material::blend);
     schema.Setting("drawOrder", &Material::drawOrder).Between(-1000, 1000);
     schema.Setting("onTop", &Material::onTop);

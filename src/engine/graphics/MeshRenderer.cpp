@@ -11,8 +11,6 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Extends<Renderer>();
     schema.Setting("mesh", &MeshRenderer::mesh);
     schema.Setting("tint", &MeshRenderer::tint);
-    schema.Action("SetMesh", &MeshRenderer::SetMesh);
-    schema.Action("SetTint", &MeshRenderer::SetTint);
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> value) {

@@ -13,9 +13,6 @@ public:
 
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
     void SetMesh(std::shared_ptr<Mesh> value);
-    /// Multiplies the mesh's colours, without taking it out of its batch.
-    Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
 
     Bounds WorldBounds() const override;
     void Submit(CameraPass& pass) const override;
@@ -24,6 +21,7 @@ private:
     std::string DefaultMaterial() const override { return "Lit"; }
 
     std::shared_ptr<Mesh> mesh;
+    /// Multiplies the mesh's colours, without taking it out of its batch.
     Color tint{1.0f};
 
     mutable Bounds bounds;

@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr int MostParticles = 10'000;
+constexpr int HighestRate = 10'000;
+constexpr int MostParticles = 200;
 
 float RandomIn(glm::vec2 range) {
     return Random::Looks().Between(range.x, range.y);
@@ -38,17 +39,15 @@ void ParticleEffect::Describe(Schema<ParticleEffect>& schema) {
     schema.Setting("duration", &ParticleEffect::duration).Above(0.0f);
     schema.Setting("looping", &ParticleEffect::looping);
     schema.Setting("playOnEnable", &ParticleEffect::playOnEnable);
-    schema.Setting("rate", &ParticleEffect::rate).Between(0, MostParticles);
+    schema.Setting("rate", &ParticleEffect::rate).Between(0, HighestRate);
     schema.Setting("emitterSize", &ParticleEffect::emitterSize);
     schema.Setting("emitterPosition", &ParticleEffect::emitterPosition);
     schema.Setting("bursts", &ParticleEffect::bursts);
-    schema.Setting("maxParticles", &ParticleEffect::maxParticles).Between(1, MostParticles);
     schema.Setting("lifetime", &ParticleEffect::lifetime).Above(0.0f);
     schema.Setting("speed", &ParticleEffect::speed);
     schema.Setting("size", &ParticleEffect::size).AtLeast(0.0f);
     schema.Setting("direction", &ParticleEffect::direction);
     schema.Setting("spread", &ParticleEffect::spread).Between(0, 1);
-    schema.Setting("gravity", &ParticleEffect::gravity);
     schema.Setting("drag", &ParticleEffect::drag).AtLeast(0.0f);
     schema.Setting("growth", &ParticleEffect::growth).AtLeast(0.0f);
     schema.Setting("fadeIn", &ParticleEffect::fadeIn).Between(0, 1);
@@ -115,7 +114,7 @@ void ParticleEffect::Start() {
     if (!playing) {
         playing = true;
         time = 0.0f;
-        particles.reserve(static_cast<std::size_t>(maxParticles));
+        particles.reserve(static_cast<std::size_t>(MostParticles));
     }
 }
 
@@ -123,7 +122,7 @@ void ParticleEffect::Step(float seconds) {
     if (!particles.empty()) {
         const float slowing = std::exp(-drag * seconds);
         for (Particle& particle : particles) {
-            particle.velocity = particle.velocity * slowing - WorldUp * (gravity * seconds);
+            particle.velocity *= slowing;
             particle.position += particle.velocity * seconds;
             particle.age += seconds;
         }
@@ -141,7 +140,7 @@ void ParticleEffect::Emit(float seconds) {
             Spawn(burst.count);
         }
     }
-    owed = std::min(owed + rate * (looping ? seconds : end - time), static_cast<float>(maxParticles));
+    owed = std::min(owed + rate * (looping ? seconds : end - time), static_cast<float>(MostParticles));
     Spawn(static_cast<int>(owed));
     owed -= std::floor(owed);
 
@@ -150,7 +149,7 @@ void ParticleEffect::Emit(float seconds) {
 }
 
 void ParticleEffect::Spawn(int count) {
-    for (count = std::min(count, maxParticles - ParticleCount()); count > 0; --count) {
+    for (count = std::min(count, MostParticles - ParticleCount()); count > 0; --count) {
         const glm::vec3 heading = glm::mix(UnitOrZero(direction), UnitOrZero(RandomInUnitCube()), spread);
         particles.push_back({.position = Object().ToWorld(emitterPosition + emitterSize * RandomInUnitCube()),
                              .velocity = Object().Rotation() * UnitOrZero(heading) * RandomIn(speed),

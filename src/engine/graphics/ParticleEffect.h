@@ -60,7 +60,6 @@ private:
     void Spawn(int count);
 
     std::vector<Burst> bursts;
-    int maxParticles = 200;
     // Each particle draws these from between the two numbers.
     glm::vec2 lifetime{0.8f, 1.2f};
     glm::vec2 speed{0.2f, 0.5f};
@@ -69,7 +68,6 @@ private:
     glm::vec3 direction = WorldUp;
     /// From 0 for straight along the direction to 1 for every way.
     float spread = 0.3f;
-    float gravity = 0.0f;
     /// How quickly particles slow down.
     float drag = 0.0f;
     /// The size at the end of a particle's life, relative to that at its birth.

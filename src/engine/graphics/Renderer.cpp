@@ -9,7 +9,6 @@ void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Setting("material", &Renderer::material);
     schema.Setting("properties", &Renderer::properties);
     schema.Setting("drawOrder", &Renderer::drawOrder).Between(-1000, 1000);
-    schema.Action("SetMaterial", &Renderer::SetMaterial);
 }
 
 const Material& Renderer::GetMaterial() const {

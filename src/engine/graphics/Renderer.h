@@ -35,7 +35,6 @@ public:
 
     /// Is added to the material's.
     int DrawOrder() const { return drawOrder; }
-    void SetDrawOrder(int order) { drawOrder = order; }
 
 private:
     /// The name of the material that serves when none is set.

@@ -18,14 +18,6 @@ void ScreenList::AddQuad(const Texture* texture, const std::array<ScreenVertex, 
     AddTriangle(texture, corners[0], corners[2], corners[3]);
 }
 
-void ScreenList::AddRectangle(const Texture* texture, glm::vec2 min, glm::vec2 max, Color color, glm::vec2 uvMin,
-                              glm::vec2 uvMax) {
-    AddQuad(texture, {{{min, uvMin, color},
-                       {{min.x, max.y}, {uvMin.x, uvMax.y}, color},
-                       {max, uvMax, color},
-                       {{max.x, min.y}, {uvMax.x, uvMin.y}, color}}});
-}
-
 void ScreenList::Clear() {
     batches.clear();
     vertices.clear();

@@ -21,8 +21,6 @@ public:
     void AddTriangle(const Texture* texture, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
     /// The corners go round it either way.
     void AddQuad(const Texture* texture, const std::array<ScreenVertex, 4>& corners);
-    void AddRectangle(const Texture* texture, glm::vec2 min, glm::vec2 max, Color color,
-                      glm::vec2 uvMin = glm::vec2{0.0f}, glm::vec2 uvMax = glm::vec2{1.0f});
     void Clear();
 
     /// Their looks hold nothing but a texture.

@@ -65,7 +65,6 @@ public:
     static void Describe(Schema<SphereCollider>& schema);
     std::optional<float> Intersect(const Ray& ray) const override;
 
-    float Radius() const { return radius; }
     void SetRadius(float value);
 
 private:

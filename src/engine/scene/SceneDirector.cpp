@@ -19,12 +19,6 @@ std::shared_ptr<const Data> SceneNamed(const std::string& name) {
 
 } // namespace
 
-std::optional<int> SceneDirector::ActiveBuildIndex() const {
-    const auto& scenes = Project::Get().scenes;
-    const auto found = std::ranges::find(scenes, activeName);
-    return found == scenes.end() ? std::nullopt : std::optional{static_cast<int>(found - scenes.begin())};
-}
-
 void SceneDirector::RequestLoad(std::string name) {
     requested = std::move(name);
 }

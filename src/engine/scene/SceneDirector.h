@@ -14,8 +14,6 @@ class Data;
 class SceneDirector : public Service<SceneDirector> {
 public:
     const std::string& ActiveName() const { return activeName; }
-    /// None for a scene that the project does not list.
-    std::optional<int> ActiveBuildIndex() const;
 
     void RequestLoad(std::string name);
     void RequestLoad(int buildIndex);

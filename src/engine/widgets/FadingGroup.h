@@ -11,7 +11,6 @@ public:
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value);
-    bool BlocksInput() const { return blocksInput; }
     void SetBlocksInput(bool on);
 
 private:

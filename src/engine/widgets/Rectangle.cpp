@@ -22,7 +22,6 @@ ENGINE_COMPONENT(Rectangle);
 
 void Rectangle::Describe(Schema<Rectangle>& schema) {
     schema.Setting("anchor", &Rectangle::anchor).Between(0.0f, 1.0f);
-    schema.Setting("pivot", &Rectangle::pivot).Between(0.0f, 1.0f);
     schema.Setting("offset", &Rectangle::offset);
     schema.Setting("size", &Rectangle::size);
     schema.Setting("portrait", &Rectangle::portrait);
@@ -102,8 +101,7 @@ glm::vec2 Rectangle::Measure(glm::vec2 room) const {
 void Rectangle::LayOut(glm::vec2 areaCentre, glm::vec2 areaSize) {
     const glm::vec2 own = laidOutSize.emplace(Measure(areaSize));
     const glm::vec2 at = Oriented(anchor, portrait.anchor);
-    centre =
-        areaCentre + (at - 0.5f) * areaSize - (pivot.value_or(at) - 0.5f) * own + Oriented(offset, portrait.offset);
+    centre = areaCentre + (at - 0.5f) * areaSize - (at - 0.5f) * own + Oriented(offset, portrait.offset);
     if (std::ranges::none_of(widgets, [own](const Ref<Widget>& widget) { return widget->Arrange(own); })) {
         for (const Ref<Rectangle>& child : children) {
             child->LayOut({}, own);

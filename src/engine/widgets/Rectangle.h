@@ -55,7 +55,6 @@ private:
     bool Catches(glm::vec2 screenPoint) const;
 
     glm::vec2 anchor{0.5f};
-    std::optional<glm::vec2> pivot;
     glm::vec2 offset{};
     /// Zero or less counts from the parent's size.
     glm::vec2 size{};
