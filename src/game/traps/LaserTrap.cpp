@@ -30,7 +30,6 @@ void LaserTrap::OnAfterFrame() {
 void LaserTrap::InitializeRenderer() {
     auto& line = Object().GetOrAdd<engine::LineRenderer>();
     line.points.assign(2, Object().Position());
-    line.worldSpace = true;
     line.startWidth = line.endWidth = laserWidth;
     line.startColor = line.endColor = laserColor;
 
