@@ -96,7 +96,7 @@ void Painter::Draw(const engine::DrawList& list) {
     const engine::Screen& screen = engine::Screen::Get();
     counts = {};
     uploads.ForgetDead();
-    canvas.Begin(screen.CurrentResolution(), SamplesByQuality[static_cast<std::size_t>(screen.QualityLevel())]);
+    target.Begin(screen.CurrentResolution(), SamplesByQuality[static_cast<std::size_t>(screen.QualityLevel())]);
 
     const engine::Color background = list.Background();
     glClearColor(background.r, background.g, background.b, 1.0f);

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "backend/Canvas.h"
+#include "backend/RenderTarget.h"
 #include "backend/ShaderProgram.h"
 #include "backend/Uploads.h"
 
@@ -30,9 +30,9 @@ public:
     /// Draws at the screen's size and quality level, out of sight until it is presented.
     void Draw(const engine::DrawList& list);
     /// Copies the picture to the window's back buffer.
-    void Present() { canvas.Present(); }
+    void Present() { target.Present(); }
     /// The picture, top row first.
-    std::vector<engine::Pixel> ReadPixels() { return canvas.ReadPixels(); }
+    std::vector<engine::Pixel> ReadPixels() { return target.ReadPixels(); }
     const DrawCounts& Counts() const { return counts; }
 
 private:
@@ -43,7 +43,7 @@ private:
     void DrawTriangles(const engine::Batch& batch);
     void BindTexture(GLuint unit, const engine::Texture* texture, engine::Filter filter);
 
-    Canvas canvas;
+    RenderTarget target;
     Uploads uploads;
     std::map<ShaderProgram::Recipe, ShaderProgram> programs;
     GlVertexArray vertexArray;

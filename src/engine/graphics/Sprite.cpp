@@ -16,7 +16,7 @@ constexpr std::size_t KeptRasters = 4;
 constexpr float Trace = 1e-4f;
 
 /// Lays a shape over a row of premultiplied colours, whose first pixel lies at `start`.
-void PaintRow(const Shape& shape, std::span<Color> row, glm::vec2 start, float pixelWidth) {
+void PaintRow(const SpriteShape& shape, std::span<Color> row, glm::vec2 start, float pixelWidth) {
     const Color color = shape.ColorAt(start);
     const float fade = std::max(shape.Blur(), pixelWidth);
     for (std::size_t x = 0; x < row.size();) {
@@ -76,7 +76,7 @@ std::unique_ptr<Texture> Sprite::Rasterise(glm::ivec2 pixelSize) const {
     std::vector<Color> row;
     for (int y = 0; y < pixelSize.y; ++y) {
         row.assign(static_cast<std::size_t>(pixelSize.x), Color{0.0f});
-        for (const Shape& shape : shapes) {
+        for (const SpriteShape& shape : shapes) {
             PaintRow(shape, row, (glm::vec2{0, y} + 0.5f) * pixel - size / 2.0f, pixel.x);
         }
         out = std::ranges::transform(row, out, Unmultiplied).out;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/SpriteShape.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Assets.h"
 
@@ -40,7 +40,7 @@ private:
     glm::vec2 size{};
     std::optional<float> border;
     float overhang = 0.0f;
-    std::vector<Shape> shapes;
+    std::vector<SpriteShape> shapes;
     mutable std::vector<Raster> rasters;
 };
 

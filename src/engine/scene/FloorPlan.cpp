@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t MaxSide = 512;
 
-struct Rectangle {
+struct CellRange {
     Cell low;
     Cell high;
 
@@ -18,9 +18,9 @@ struct Rectangle {
     }
 };
 
-Rectangle ReadRectangle(const Data& data, const Rectangle& whole) {
+CellRange ReadRectangle(const Data& data, const CellRange& whole) {
     const auto corners = data.Items(4);
-    const Rectangle read{{corners[0].Int(), corners[1].Int()}, {corners[2].Int(), corners[3].Int()}};
+    const CellRange read{{corners[0].Int(), corners[1].Int()}, {corners[2].Int(), corners[3].Int()}};
     if (!whole.Contains(read.low) || !whole.Contains(read.high) || !read.Contains(read.low)) {
         data.Fail("expected the lower and then the upper corner of a rectangle inside the floor plan");
     }
@@ -59,8 +59,8 @@ glm::vec3 FloorPlan::CentreOf(Cell cell) const {
 }
 
 std::vector<Cell> FloorPlan::CellsWithin(const Data* rectangles) const {
-    const Rectangle whole{{0, 0}, {Width() - 1, Height() - 1}};
-    std::vector<Rectangle> areas;
+    const CellRange whole{{0, 0}, {Width() - 1, Height() - 1}};
+    std::vector<CellRange> areas;
     if (!rectangles) {
         areas.push_back(whole);
     } else if (!rectangles->Items().empty() && rectangles->Items().front().Is(Data::Kind::List)) {
@@ -74,7 +74,7 @@ std::vector<Cell> FloorPlan::CellsWithin(const Data* rectangles) const {
     std::vector<Cell> cells;
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) {
-            if (std::ranges::any_of(areas, [=](const Rectangle& area) { return area.Contains({x, y}); })) {
+            if (std::ranges::any_of(areas, [=](const CellRange& area) { return area.Contains({x, y}); })) {
                 cells.push_back({x, y});
             }
         }

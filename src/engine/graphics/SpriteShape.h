@@ -11,9 +11,9 @@ class Data;
 class Reader;
 
 /// One vector shape of a sprite. The format is told in docs/interface.md.
-class Shape {
+class SpriteShape {
 public:
-    static Shape Read(const Data& data, Reader& reader);
+    static SpriteShape Read(const Data& data, Reader& reader);
 
     /// From the shape's edge to a point: negative inside.
     float Distance(glm::vec2 point) const;

@@ -1,10 +1,10 @@
-#include "backend/Canvas.h"
+#include "backend/RenderTarget.h"
 
 #include <algorithm>
 
 namespace backend {
 
-void Canvas::Begin(engine::Resolution newSize, int newSamples) {
+void RenderTarget::Begin(engine::Resolution newSize, int newSamples) {
     if (size != newSize || samples != newSamples) {
         size = newSize;
         samples = newSamples;
@@ -14,13 +14,13 @@ void Canvas::Begin(engine::Resolution newSize, int newSamples) {
     glViewport(0, 0, size.width, size.height);
 }
 
-void Canvas::Present() {
+void RenderTarget::Present() {
     BindForReading();
     CopyTo(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::vector<engine::Pixel> Canvas::ReadPixels() {
+std::vector<engine::Pixel> RenderTarget::ReadPixels() {
     BindForReading();
     const std::ptrdiff_t width = size.width;
     std::vector<engine::Pixel> pixels(static_cast<std::size_t>(width * size.height));
@@ -32,7 +32,7 @@ std::vector<engine::Pixel> Canvas::ReadPixels() {
     return pixels;
 }
 
-void Canvas::Allocate() {
+void RenderTarget::Allocate() {
     const auto attach = [&](GLuint framebuffer, GLenum place, GLuint buffer, GLenum format, int sampleCount) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, size.width, size.height);
@@ -45,7 +45,7 @@ void Canvas::Allocate() {
 }
 
 // Samples can only be merged into a buffer of the same format, which the window's need not be.
-void Canvas::BindForReading() {
+void RenderTarget::BindForReading() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
     if (samples > 0) {
         CopyTo(resolved);
@@ -53,7 +53,7 @@ void Canvas::BindForReading() {
     }
 }
 
-void Canvas::CopyTo(GLuint framebuffer) const {
+void RenderTarget::CopyTo(GLuint framebuffer) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -9,7 +9,7 @@
 namespace backend {
 
 /// The buffers that a frame is drawn into, so that antialiasing can change without a new window.
-class Canvas {
+class RenderTarget {
 public:
     /// Directs drawing here. With 0 samples edges are not smoothed.
     void Begin(engine::Resolution newSize, int newSamples);

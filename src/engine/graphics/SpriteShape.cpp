@@ -1,4 +1,4 @@
-#include "engine/graphics/Shape.h"
+#include "engine/graphics/SpriteShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +45,10 @@ float ReadLength(const Data& shape, std::string_view key) {
 
 } // namespace
 
-Shape Shape::Read(const Data& data, Reader& reader) {
+SpriteShape SpriteShape::Read(const Data& data, Reader& reader) {
     data.AllowOnly({"box", "circle", "sector", "polygon", "line", "radius", "gap", "outline", "blur", "color",
                     "colorBelow", "erases"});
-    Shape shape;
+    SpriteShape shape;
     shape.radius = ReadLength(data, "radius");
     shape.outline = ReadLength(data, "outline");
     shape.blur = ReadLength(data, "blur");
@@ -59,7 +59,7 @@ Shape Shape::Read(const Data& data, Reader& reader) {
     return shape;
 }
 
-void Shape::ReadForm(const Data& data, Reader& reader) {
+void SpriteShape::ReadForm(const Data& data, Reader& reader) {
     if (const Data* box = data.Find("box")) {
         const auto n = ReadNumbers(*box, 4);
         form = Box{{n[0], n[1]}, {n[2] / 2, n[3] / 2}};
@@ -87,28 +87,28 @@ void Shape::ReadForm(const Data& data, Reader& reader) {
     }
 }
 
-float Shape::Distance(glm::vec2 point) const {
+float SpriteShape::Distance(glm::vec2 point) const {
     const float distance = std::visit([&](const auto& kind) { return kind.Distance(point, radius); }, form);
     return outline > 0.0f ? std::abs(distance + outline / 2) - outline / 2 : distance;
 }
 
-Color Shape::ColorAt(glm::vec2 point) const {
+Color SpriteShape::ColorAt(glm::vec2 point) const {
     const float span = heights.y - heights.x;
     return span > 0.0f ? glm::mix(colorBelow, color, std::clamp((point.y - heights.x) / span, 0.0f, 1.0f)) : color;
 }
 
-float Shape::Box::Distance(glm::vec2 point, float radius) const {
+float SpriteShape::Box::Distance(glm::vec2 point, float radius) const {
     return RoundedCorner(glm::abs(point - centre) - halfSize, radius);
 }
 
-float Shape::Sector::Distance(glm::vec2 point, float radius) const {
+float SpriteShape::Sector::Distance(glm::vec2 point, float radius) const {
     const glm::vec2 offset = point - centre;
     const glm::vec2 folded{glm::dot(offset, middle), std::abs(Cross(middle, offset))};
     const float length = glm::length(offset);
     return RoundedCorner({std::max(inner - length, length - outer), Cross(edge, folded) + gap / 2}, radius);
 }
 
-float Shape::Path::Distance(glm::vec2 point, float radius) const {
+float SpriteShape::Path::Distance(glm::vec2 point, float radius) const {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     for (std::size_t index = filled ? 0 : 1; index < points.size(); ++index) {
