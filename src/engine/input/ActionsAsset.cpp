@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
+#include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 
 namespace engine {
@@ -46,6 +49,11 @@ ControlPath ControlPath::Read(const Data& data, Reader& /*reader*/) {
         data.Expected("the path of a control, such as \"<Keyboard>/w\"");
     }
     return path;
+}
+
+glm::vec2 ControlPath::ValueOf(Control control) const {
+    const glm::vec2 value = Input::Get().Value(control);
+    return side == glm::vec2{} ? value : glm::vec2{glm::dot(value, side) > 0.0f ? 1.0f : 0.0f, 0.0f};
 }
 
 void Binding::Describe(Schema<Binding>& schema) {

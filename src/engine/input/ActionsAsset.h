@@ -26,6 +26,9 @@ struct ControlScheme {
 struct ControlPath {
     static ControlPath Read(const Data& data, Reader& reader);
 
+    /// What one of its controls reads now.
+    glm::vec2 ValueOf(Control control) const;
+
     std::string text;
     std::vector<Control> controls;
     /// Unless zero, the stick reads as a button that is pressed while it leans this way.

@@ -7,17 +7,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/ActionsAsset.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
 
 glm::vec2 ReadPath(const ControlPath& path, const BindingFilter& filter) {
     for (const Control control : path.controls) {
-        glm::vec2 value = Input::Get().Value(control);
-        if (path.side != glm::vec2{}) {
-            value = {glm::dot(value, path.side) > 0.0f ? 1.0f : 0.0f, 0.0f};
-        }
+        const glm::vec2 value = path.ValueOf(control);
         const bool isHeard = !filter.devices || std::ranges::count(*filter.devices, InfoOf(control).device) > 0;
         if (isHeard && value != glm::vec2{}) {
             return value;

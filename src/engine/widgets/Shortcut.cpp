@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <glm/geometric.hpp>
-
-#include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 #include "engine/widgets/ControlWidget.h"
 #include "engine/widgets/Widgets.h"
@@ -36,10 +33,7 @@ ControlWidget* Shortcut::Poll() {
 
 bool Shortcut::IsHeld() const {
     return std::ranges::any_of(keys, [](const ControlPath& key) {
-        return std::ranges::any_of(key.controls, [&](Control button) {
-            const glm::vec2 value = Input::Get().Value(button);
-            return key.side == glm::vec2{} ? value != glm::vec2{} : glm::dot(value, key.side) > 0.5f;
-        });
+        return std::ranges::any_of(key.controls, [&](Control button) { return key.ValueOf(button) != glm::vec2{}; });
     });
 }
 

@@ -1,11 +1,12 @@
 #include "game/tooling/CustomExtensions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+
+#include "engine/core/HexColor.h"
 
 namespace game::CustomExtensions {
 
@@ -45,16 +46,11 @@ engine::Color ColorExtension::FromHex(std::string hex) {
     if (hex.size() < 6) {
         throw std::invalid_argument{"Needs a string with a length of at least 6"};
     }
-    engine::Color color{1.0f};
-    for (int channel = 0; channel < (hex.size() > 7 ? 4 : 3); ++channel) {
-        const char* const pair = hex.data() + std::ptrdiff_t{2} * channel;
-        unsigned value = 0;
-        if (std::from_chars(pair, pair + 2, value, 16).ptr != pair + 2) {
-            throw std::invalid_argument{fmt::format("\"{}\" is not hexadecimal", hex)};
-        }
-        color[channel] = static_cast<float>(value) / 255.0f;
+    const auto color = engine::ParseHexColor('#' + hex.substr(0, hex.size() > 7 ? 8 : 6));
+    if (!color) {
+        throw std::invalid_argument{fmt::format("\"{}\" is not hexadecimal", hex)};
     }
-    return color;
+    return *color;
 }
 
 std::vector<int> ArrayExtension::Shift(std::vector<int> array, int k) {
