@@ -1,9 +1,7 @@
 #include "game/entities/GridDoor.h"
 
-#include <algorithm>
-
-#include "engine/core/Clock.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Schema.h"
 #include "game/animation/AnimationController.h"
 #include "game/entities/Instigator.h"
@@ -64,12 +62,8 @@ void GridDoor::Slide(bool opening) {
 engine::Routine GridDoor::AnimateDoor(glm::vec3 target, bool opening) {
     isAnimating = true;
     const glm::vec3 start = Object().Position();
-    const float duration = 1.0f / animationSpeed;
-    for (float elapsed = 0.0f; elapsed < duration;) {
-        elapsed += engine::Clock::Get().Delta();
-        Object().SetPosition(start + (target - start) * std::min(elapsed / duration, 1.0f));
-        co_await engine::NextFrame{};
-    }
+    co_await engine::Tween(1.0f / animationSpeed,
+                           [&](float share) { Object().SetPosition(start + (target - start) * share); });
     Object().SetPosition(target);
     isAnimating = false;
     isClosed = !opening;

@@ -1,11 +1,10 @@
 #include "game/ui/hud/FeedbackPanel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Schema.h"
 #include "engine/widgets/FadingGroup.h"
 #include "engine/widgets/Label.h"
@@ -98,14 +97,13 @@ engine::Routine FeedbackPanel::DisplayMessageRoutine(FeedbackMessage message) {
 }
 
 engine::Routine FeedbackPanel::Fade(float start, float end, float duration) {
-    for (float elapsed = 0.0f; canvasGroup && elapsed < duration;) {
-        elapsed += engine::Clock::Get().Delta();
-        canvasGroup->SetAlpha(std::lerp(start, end, std::min(elapsed / duration, 1.0f)));
-        co_await engine::NextFrame{};
-    }
-    if (canvasGroup) {
-        canvasGroup->SetAlpha(end);
-    }
+    const auto show = [&](float share) {
+        if (canvasGroup) {
+            canvasGroup->SetAlpha(std::lerp(start, end, share));
+        }
+    };
+    co_await engine::Tween(duration, show);
+    show(1.0f);
 }
 
 } // namespace game

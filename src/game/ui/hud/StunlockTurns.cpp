@@ -57,12 +57,11 @@ void StunlockTurns::OnAfterFrame() {
 }
 
 engine::Routine StunlockTurns::Punch() {
-    for (float elapsed = 0.0f; elapsed < punchDuration;) {
-        elapsed += engine::Clock::Get().UnscaledDelta();
-        const float weight = 1.0f - std::abs(2.0f * std::min(elapsed / punchDuration, 1.0f) - 1.0f);
+    const auto show = [this](float share) {
+        const float weight = 1.0f - std::abs(2.0f * share - 1.0f);
         Object().SetLocalScale(baseScale * std::lerp(1.0f, punchScale, weight));
-        co_await engine::NextFrame{};
-    }
+    };
+    return engine::Tween(punchDuration, show, &engine::Clock::UnscaledDelta);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Clock.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Schema.h"
@@ -67,11 +67,11 @@ engine::Routine MenuDoorSceneLoader::FadeAndLoad() {
     if (fadeCanvas) {
         fadeCanvas->Object().SetActive(true);
         fadeCanvas->SetBlocksInput(true);
-    }
-    for (float elapsed = 0.0f; fadeCanvas && elapsed < fadeTime;) {
-        elapsed += engine::Clock::Get().Delta();
-        fadeCanvas->SetAlpha(elapsed / fadeTime);
-        co_await engine::NextFrame{};
+        co_await engine::Tween(fadeTime, [this](float share) {
+            if (fadeCanvas) {
+                fadeCanvas->SetAlpha(share);
+            }
+        });
     }
     engine::SceneDirector::Get().RequestLoad(sceneName);
 }
