@@ -1,6 +1,5 @@
 #include "game/abilities/SuperPushAnimator.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "game/grid/LevelManager.h"
 #include "game/grid/LevelMap.h"
@@ -9,19 +8,6 @@
 namespace game::AbilitySystem {
 
 ENGINE_COMPONENT(SuperPushAnimator);
-
-SuperPushAnimator* SuperPushAnimator::Instance() {
-    if (SuperPushAnimator* existing = Singleton::Instance()) {
-        return existing;
-    }
-    return &engine::Scene::Get().Create("[SuperPushAnimator]").Add<SuperPushAnimator>();
-}
-
-void SuperPushAnimator::OnCreate() {
-    if (ClaimInstance()) {
-        engine::Scene::KeepAcrossLoads(Object());
-    }
-}
 
 void SuperPushAnimator::StartPushAnimation(PushableInteractable* pushable, std::vector<Cell> pathPositions,
                                            float durationPerTile, std::function<void()> onComplete) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 
 namespace game::GridMovement {
@@ -13,19 +12,6 @@ ENGINE_COMPONENT(GridMovementSystem);
 void GridMovementSystem::Describe(engine::Schema<GridMovementSystem>& schema) {
     // After the movers, in its first scene as in later ones, so that a step takes equally long in all of them.
     schema.ExecutionOrder(100);
-}
-
-GridMovementSystem* GridMovementSystem::Instance() {
-    if (GridMovementSystem* existing = Singleton::Instance()) {
-        return existing;
-    }
-    return &engine::Scene::Get().Create("[GridMovementSystem]").Add<GridMovementSystem>();
-}
-
-void GridMovementSystem::OnCreate() {
-    if (ClaimInstance()) {
-        engine::Scene::KeepAcrossLoads(Object());
-    }
 }
 
 float GridMovementSystem::ApplyEasing(float t, EaseType easeType) {

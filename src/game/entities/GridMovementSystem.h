@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Singleton.h"
+#include "engine/scene/LastingSingleton.h"
 
 namespace game::GridMovement {
 
@@ -19,12 +19,12 @@ struct MovementConfig {
 };
 
 /// Glides objects from place to place on game time. Starting a glide cancels, without callback, any on that object.
-class GridMovementSystem : public engine::Component, public engine::Singleton<GridMovementSystem> {
+class GridMovementSystem : public engine::LastingSingleton<GridMovementSystem> {
 public:
     static void Describe(engine::Schema<GridMovementSystem>& schema);
 
-    /// Creates the service on first use; it survives scene loads.
-    static GridMovementSystem* Instance();
+    static constexpr std::string_view ObjectName = "[GridMovementSystem]";
+
     static float ApplyEasing(float t, EaseType easeType);
 
     /// False, and no callback, without a target.
@@ -60,7 +60,6 @@ private:
         float elapsedTime = 0.0f;
     };
 
-    void OnCreate() override;
     void OnFrame() override;
 
     /// In the order they were started.
