@@ -15,7 +15,7 @@ constexpr float RestingJitter = 0.25f;
 constexpr float TriggerEngages = 0.6f;
 constexpr float TriggerLetsGo = 0.4f;
 
-const std::map<int, Control> Buttons{
+const std::map<int, Control> PadButtons{
     {SDL_CONTROLLER_BUTTON_A, Control::PadSouth},
     {SDL_CONTROLLER_BUTTON_B, Control::PadEast},
     {SDL_CONTROLLER_BUTTON_X, Control::PadWest},
@@ -63,7 +63,7 @@ void Controller::PollAxes() {
 }
 
 void Controller::HandleGamepadButton(int button, bool pressed) {
-    if (const auto found = Buttons.find(button); found != Buttons.end()) {
+    if (const auto found = PadButtons.find(button); found != PadButtons.end()) {
         engine::Input::Get().QueueButton(found->second, pressed);
     } else if (const auto side = DpadSides.find(button); side != DpadSides.end()) {
         dpadSides = pressed ? dpadSides | side->second : dpadSides & ~side->second;

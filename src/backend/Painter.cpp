@@ -36,8 +36,9 @@ constexpr std::array<Attribute, 5> InstanceAttributes{{{4, offsetof(Instance, ti
 
 void PointAttributes(std::span<const Attribute> attributes, GLuint location, GLsizei stride, std::size_t start) {
     for (const Attribute& attribute : attributes) {
-        glVertexAttribPointer(location++, attribute.floats, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(start + attribute.offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(start + attribute.offset);
+        glVertexAttribPointer(location++, attribute.floats, GL_FLOAT, GL_FALSE, stride, offset);
     }
 }
 

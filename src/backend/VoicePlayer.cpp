@@ -13,7 +13,7 @@ std::unique_ptr<VoicePlayer> VoicePlayer::Open(ALCdevice* device, std::vector<AL
         return nullptr;
     }
     // Twice what can play, because a channel lingers for a moment after its voice.
-    constexpr ALCint Sources = 2 * engine::Mixer::MaxPlaying * engine::Sound::MaxLayers;
+    constexpr ALCint Sources = 2 * engine::Mixer::MaxPlaying * ALCint{engine::Sound::MaxLayers};
     attributes.insert(attributes.end(), {ALC_MONO_SOURCES, Sources, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {

@@ -28,9 +28,7 @@ struct PainterTest : testing::Test {
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
 
-    Pixel AtScreen(glm::ivec2 point) const {
-        return pixels.at(static_cast<std::size_t>((Size.height - 1 - point.y) * Size.width + point.x));
-    }
+    Pixel AtScreen(glm::ivec2 point) const { return pixels.at((Size.height - 1 - point.y) * Size.width + point.x); }
     Pixel At(glm::vec3 point) const { return AtScreen(engine::Camera::Main()->WorldToScreen(point)); }
 
     TestWorld world;

@@ -45,14 +45,14 @@ TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
         {"SDL_VIDEODRIVER=offscreen stowaway --scene Broken.json", 2, "Broken.json:1"},
         {"XDG_DATA_HOME=/dev/null SDL_VIDEODRIVER=offscreen stowaway --scene Nowhere", 2,
          "no folder for the preferences"},
-        {"printf 'wait 2\\nclick ExitButton\\nwait 2\\njump' | playtest MainMenu", 0, ""},
+        {R"(printf 'wait 2\nclick ExitButton\nwait 2\njump' | playtest MainMenu)", 0, ""},
         {"playtest", 2, "SCENE"},
         {"playtest --size 0x720 Empty.json", 2, "--size"},
         {"playtest Empty.json missing.play", 2, "missing.play"},
         {"playtest Broken.json", 2, "Broken.json:1"},
         {"playtest Nowhere", 2, "Nowhere"},
-        {"printf '# a comment\\n\\nwait 1 # too\\nstate' | playtest Empty.json", 0, R"("scene":"Empty")"},
-        {"printf 'wait 1\\nexpect /scene \"#\"' | playtest Empty.json", 1,
+        {R"(printf '# a comment\n\nwait 1 # too\nstate' | playtest Empty.json)", 0, R"("scene":"Empty")"},
+        {R"(printf 'wait 1\nexpect /scene "#"' | playtest Empty.json)", 1,
          R"(line 2: expect /scene "#": found "Empty")"},
         {"echo 'expect /scenery 1' | playtest Empty.json", 1, "nothing there"},
         {"echo 'wait nan' | playtest Empty.json", 1, "expected a number"},
@@ -84,7 +84,7 @@ TEST_F(ProgramTest, GotoGoesAroundCratesAndTrapsAndSaysWhenItCannot) {
 TEST_F(ProgramTest, TheMonkeyPlaysTheSameWayForTheSameSeed) {
     const auto play = [this](int seed) {
         EXPECT_EQ(Run(fmt::format(
-                      "printf 'monkey 300\\nstate' | playtest --seed {} \"$SOURCE/tests/fixtures/scenes/Sandbox.json\"",
+                      R"(printf 'monkey 300\nstate' | playtest --seed {} "$SOURCE/tests/fixtures/scenes/Sandbox.json")",
                       seed)),
                   0)
             << output;

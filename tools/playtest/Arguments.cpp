@@ -55,7 +55,7 @@ std::string Arguments::Word() {
 }
 
 std::string Arguments::Rest() {
-    const std::string all{rest};
+    std::string all{rest};
     Word();
     rest = {};
     return all;

@@ -14,7 +14,7 @@ using engine::Log;
 
 ENGINE_COMPONENT(AbilityTargetSelector);
 
-void AbilityTargetSelector::StartTargetMode(std::shared_ptr<const Ability> ability, int range) {
+void AbilityTargetSelector::StartTargetMode(const std::shared_ptr<const Ability>& ability, int range) {
     TargetSelectionManager* selection = TargetSelectionManager::Instance();
     if (!ability) {
         Log::Warning("AbilityTargetSelector: Cannot start target mode with null ability.");

@@ -13,7 +13,7 @@ class AbilityTargetSelector : public CellSelector {
 public:
     const Ability* CurrentAbility() const { return activeAbility.get(); }
 
-    void StartTargetMode(std::shared_ptr<const Ability> ability, int range);
+    void StartTargetMode(const std::shared_ptr<const Ability>& ability, int range);
     void EndTargetMode();
     void CancelTargetMode() { EndTargetMode(); }
 

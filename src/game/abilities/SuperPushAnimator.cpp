@@ -10,7 +10,7 @@ namespace game::AbilitySystem {
 ENGINE_COMPONENT(SuperPushAnimator);
 
 void SuperPushAnimator::StartPushAnimation(PushableInteractable* pushable, std::vector<Cell> pathPositions,
-                                           float durationPerTile, std::function<void()> onComplete) {
+                                           float durationPerTile, const std::function<void()>& onComplete) {
     const LevelMap* map = pushable && pathPositions.size() >= 2 ? LevelManager::GetCurrentMap() : nullptr;
     if (!map) {
         if (onComplete) {

@@ -19,7 +19,7 @@ public:
 
     /// The path begins with the crate's old cell. With nowhere to go, `onComplete` runs at once.
     void StartPushAnimation(PushableInteractable* pushable, std::vector<engine::Cell> pathPositions,
-                            float durationPerTile, std::function<void()> onComplete);
+                            float durationPerTile, const std::function<void()>& onComplete);
 };
 
 } // namespace game::AbilitySystem

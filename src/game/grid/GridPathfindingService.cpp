@@ -157,8 +157,8 @@ std::optional<Route> GridPathfindingService::FindPath(glm::vec3 startWorldPos, g
     return FindPath(levelMap->WorldToGrid(startWorldPos), levelMap->WorldToGrid(endWorldPos), avoidTiles);
 }
 
-std::optional<Cell> GridPathfindingService::GetNextStep(Cell currentCoord, Cell targetCoord) const {
-    const std::optional<Route> route = FindPath(currentCoord, targetCoord);
+std::optional<Cell> GridPathfindingService::GetNextStep(Cell startCoord, Cell endCoord) const {
+    const std::optional<Route> route = FindPath(startCoord, endCoord);
     return route && !route->empty() ? std::optional{route->front()} : std::nullopt;
 }
 

@@ -27,7 +27,7 @@ public:
     std::optional<Route> FindPath(Cell startCoord, Cell endCoord, const std::set<Cell>& avoidTiles = {}) const;
     std::optional<Route> FindPath(glm::vec3 startWorldPos, glm::vec3 endWorldPos,
                                   const std::set<Cell>& avoidTiles = {}) const;
-    std::optional<Cell> GetNextStep(Cell currentCoord, Cell targetCoord) const;
+    std::optional<Cell> GetNextStep(Cell startCoord, Cell endCoord) const;
 
 private:
     engine::Ref<const LevelMap> levelMap;

@@ -70,7 +70,7 @@ void GrabbableInteractable::PerformGrab(engine::SceneObject& grabberObject, bool
             isEnemyObject ? &AnimationController::TriggerGrabEnemy : &AnimationController::TriggerGrabObject,
             [this, taker = engine::Ref<engine::SceneObject>{&grabberObject}] { CompleteGrab(taker.Get()); });
     if (skipUI) {
-        GridInteractable::Interact(grabberObject);
+        Conclude(grabberObject);
     }
 }
 
@@ -153,7 +153,7 @@ void GrabbableInteractable::PerformRelease(bool skipUI) {
                 }
             });
     if (skipUI) {
-        GridInteractable::Interact(*releaser);
+        Conclude(*releaser);
     }
 }
 

@@ -90,8 +90,8 @@ std::string GridInteractable::GetUIInteractionDisplayText() const {
     return LabelOr(Object().Name());
 }
 
-std::string GridInteractable::LabelOr(std::string fallback) const {
-    return uiInteractionText.empty() ? std::move(fallback) : uiInteractionText;
+std::string GridInteractable::LabelOr(const std::string& fallback) const {
+    return uiInteractionText.empty() ? fallback : uiInteractionText;
 }
 
 void GridInteractable::ExecuteUIInteraction(engine::SceneObject& interactor) {

@@ -94,7 +94,7 @@ protected:
     /// Takes its marks off its cell, but for those that something else on the cell accounts for.
     void VacateCell();
     /// Its own label in the list, or `fallback` when it has none.
-    std::string LabelOr(std::string fallback) const;
+    std::string LabelOr(const std::string& fallback) const;
 
     /// Turns the actor to the cell and plays the animation, at whose action point `complete` runs; without an actor
     /// that is animated it runs at once. The world goes on in between, so `complete` must check what it relies on.

@@ -84,7 +84,7 @@ void HoldableInteractable::ExecuteUIInteraction(engine::SceneObject& interactor)
         ShowMessage(fmt::format("{} cannot be {}", displayName, takenParticiple), true);
         return;
     }
-    GridInteractable::Interact(interactor);
+    Conclude(interactor);
 }
 
 MoveableGridEntityBase* HoldableInteractable::HolderEntity() const {

@@ -46,6 +46,8 @@ protected:
     void Interact(engine::SceneObject& interactor) override { ExecuteUIInteraction(interactor); }
     void InitializeGridPosition() override;
 
+    /// What every interaction ends with: the particle effect, the events and the cost.
+    void Conclude(engine::SceneObject& interactor) { GridInteractable::Interact(interactor); }
     virtual void BeginTaking(engine::SceneObject& taker) = 0;
     virtual void BeginPuttingDown() = 0;
     /// Changes its look between held and free.

@@ -7,7 +7,7 @@
 namespace game::StatusSystem {
 namespace {
 
-constexpr engine::LogChannel StatusLog{"Player Status"};
+constexpr engine::LogChannel PlayerLog{"Player Status"};
 
 } // namespace
 
@@ -17,13 +17,13 @@ void PlayerStatus::Stun(int turns) {
     EntityStatus::Stun(turns);
     if (IsStunned()) {
         PlaySound(SoundEvents::stunnedMonster, Object().Position());
-        StatusLog.Info(engine::Tint::Yellow, "Player cannot act for the next turn(s)!");
+        PlayerLog.Info(engine::Tint::Yellow, "Player cannot act for the next turn(s)!");
     }
 }
 
 void PlayerStatus::Unstun() {
     EntityStatus::Unstun();
-    StatusLog.Info(engine::Tint::Green, "Player can act again!");
+    PlayerLog.Info(engine::Tint::Green, "Player can act again!");
 }
 
 void PlayerStatus::Die() {

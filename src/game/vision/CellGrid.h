@@ -36,7 +36,7 @@ public:
     bool operator==(const CellGrid&) const = default;
 
 private:
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.x + cell.y * size.x); }
+    int IndexOf(Cell cell) const { return cell.x + cell.y * size.x; }
 
     Cell size;
     std::vector<T> values;

@@ -41,8 +41,7 @@ void FrameOverlay::DrawTileFrame(Cell tile, std::uint8_t alpha) const {
     const Cell size{texture->Width(), texture->Height()};
     const Cell corner = tile * style.tilePixels;
     const auto drawBar = [&](Cell low, Cell high) {
-        ForEachCell(size, corner + low, corner + high,
-                    [&](Cell pixel) { pixels[static_cast<std::size_t>(pixel.x + pixel.y * size.x)] = color; });
+        ForEachCell(size, corner + low, corner + high, [&](Cell pixel) { pixels[pixel.x + pixel.y * size.x] = color; });
     };
 
     const int last = style.tilePixels - 1;

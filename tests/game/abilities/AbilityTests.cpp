@@ -107,6 +107,7 @@ TEST(Roar, StunsTheLivingInItsSquareWithoutRenewingAStun) {
     crew[1]->GetEntityStatus()->EntityStatus::Die();
     Learn(R"({"kind": "AbilityStunAOE", "stunRadius": 4, "stunDuration": 6})").Trigger(Abilities());
     std::vector<int> stuns;
+    stuns.reserve(crew.size());
     for (const GridEnemy* member : crew) {
         stuns.push_back(member->GetEntityStatus()->StunnedTurnsRemaining());
     }

@@ -148,7 +148,7 @@ TEST(CrewPatrol, SharedDestinationsAreReservedByOneAtATimeAndNeverLeak) {
 }
 
 TEST(CrewPatrol, WhatItWalksThroughUnseenOrDiesInKeepsItsCell) {
-    CrewLevel level{{"#AlkcB.L@.#"}};
+    CrewLevel level({"#AlkcB.L@.#"});
     for (int x = 2; x <= 7; ++x) {
         level.Ann().MoveTo({x, 0});
     }
@@ -159,7 +159,7 @@ TEST(CrewPatrol, WhatItWalksThroughUnseenOrDiesInKeepsItsCell) {
 }
 
 TEST(CrewPatrol, FurnitureKeepsItsCellWhoeverCrossesItOrIsTakenFromIt) {
-    CrewLevel level{{"#A==@.#B#"}};
+    CrewLevel level({"#A==@.#B#"});
     level.Ann().MoveTo({2, 0});
     level.Ann().MoveTo({3, 0});
     level.Kill(level.Ann());
@@ -189,7 +189,7 @@ TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstac
 }
 
 TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
-    CrewLevel level{{"#ddd#S.@.S#"}};
+    CrewLevel level({"#ddd#S.@.S#"});
     const EnemyBlackboard& board = *EnemyBlackboard::Instance();
     Cell first;
     Cell second;

@@ -99,7 +99,7 @@ TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
         {R"({"scale":1,"width":1,"height":1,"levelNodes":[7]})", failed},
         {TwoCells.substr(0, 80), failed},
         {std::string(100'000, '['), failed},
-        {TwoCells + std::string(40'000'000, ' '), failed},
+        {TwoCells + std::string{}.append(40'000'000, ' '), failed},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text.substr(0, 200));

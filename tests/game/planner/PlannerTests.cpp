@@ -96,7 +96,7 @@ TEST(Planner, TakesTheMostImportantReachableGoalAndVariesAmongEquals) {
     EXPECT_EQ(agent.Plan(&agent.goals[2]), "c 1");
     agent.facts = "C";
     EXPECT_EQ(agent.Plan(), "a 1");
-    EXPECT_EQ(agent.Plan(&agent.goals[0]), "b 1");
+    EXPECT_EQ(agent.Plan(&agent.goals.front()), "b 1");
 }
 
 TEST(Planner, LocationBeliefFollowsTheAgentButNotThePlace) {

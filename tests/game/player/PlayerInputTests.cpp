@@ -142,9 +142,9 @@ TEST_F(PlayerInput, ReloadingLeavesNoActionsOfTheOldSceneListening) {
 TEST_F(PlayerInput, AReceiverHearsItsMapUntilItIsRemoved) {
     struct Receiver : engine::Tracked, GameInputActions::IPlayerActions {
         void OnMove(const engine::InputAction& action) override { heard += action.IsPressed() ? 'M' : 'm'; }
-        void OnConfirmKey(const engine::InputAction&) override { heard += 'e'; }
-        void OnCancelKey(const engine::InputAction&) override { heard += 'x'; }
-        void OnWaitKey(const engine::InputAction&) override { heard += '_'; }
+        void OnConfirmKey(const engine::InputAction& /*action*/) override { heard += 'e'; }
+        void OnCancelKey(const engine::InputAction& /*action*/) override { heard += 'x'; }
+        void OnWaitKey(const engine::InputAction& /*action*/) override { heard += '_'; }
         std::string heard;
     } receiver;
     auto& actions = TestWorld::First<InputManager>().PlayerActions();

@@ -81,7 +81,7 @@ TEST(Hud, AMoveButtonCancelsASelectionBeforeItMoves) {
     ClickOn(level, {"MoveLeftButton"});
     EXPECT_NE(State(), UIStateType::TargetSelection);
     EXPECT_FALSE(IsShown("AimingHint"));
-    EXPECT_EQ(level.Player().LocalCoord(), Cell(1, 2));
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 2}));
 }
 
 TEST(PauseMenu, HoldsTheWorldStillWhileItsSlicesMove) {
@@ -97,7 +97,7 @@ TEST(PauseMenu, HoldsTheWorldStillWhileItsSlicesMove) {
 
     level.Tap({Control::PadSouth, Control::Up});
     EXPECT_EQ(State(), UIStateType::Normal);
-    EXPECT_EQ(level.Player().LocalCoord(), Cell(3, 3));
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{3, 3}));
 }
 
 TEST(PauseMenu, SetsVolumesByDragButtonAndKeyAndTheyOutlastTheScene) {
