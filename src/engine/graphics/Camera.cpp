@@ -29,13 +29,7 @@ void Camera::Describe(Schema<Camera>& schema) {
 }
 
 Camera* Camera::Main() {
-    Camera* found = nullptr;
-    Scene::Get().ForEach<Camera>([&](Camera& camera) {
-        if (!found && camera.main && camera.IsEnabled()) {
-            found = &camera;
-        }
-    });
-    return found;
+    return Scene::Get().FirstWhere<Camera>([](const Camera& camera) { return camera.main && camera.IsEnabled(); });
 }
 
 glm::vec2 Camera::ViewSize() const {

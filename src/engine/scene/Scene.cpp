@@ -144,4 +144,12 @@ void Scene::Register(Component& component) {
     }
 }
 
+void DestroyAll(std::vector<Ref<SceneObject>>& objects) {
+    for (const Ref<SceneObject>& object : std::exchange(objects, {})) {
+        if (object) {
+            object->Destroy();
+        }
+    }
+}
+
 } // namespace engine

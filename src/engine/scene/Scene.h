@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,14 @@ public:
     template <class T>
     T* First(Inactive inactive = Inactive::Skip) {
         return static_cast<T*>(ListOf<T>().FindIf([=](const Component& found) { return IsScanned(found, inactive); }));
+    }
+
+    /// The first on an active object for which `matches` is true.
+    template <class T, class Predicate>
+    T* FirstWhere(Predicate matches) {
+        return static_cast<T*>(ListOf<T>().FindIf([&](Component& found) {
+            return IsScanned(found, Inactive::Skip) && std::invoke(matches, static_cast<T&>(found));
+        }));
     }
 
     template <class T>
@@ -106,5 +115,8 @@ T* FindIfUnset(Ref<T>& reference) {
     }
     return reference.Get();
 }
+
+/// Destroys those that still exist, and empties the list.
+void DestroyAll(std::vector<Ref<SceneObject>>& objects);
 
 } // namespace engine

@@ -35,12 +35,8 @@ PushableInteractable* FindPushableAtPosition(Cell cell) {
 }
 
 GridEnemy* FindEnemyAtPosition(Cell cell) {
-    for (GridEnemy* enemy : engine::Scene::Get().All<GridEnemy>()) {
-        if (enemy->LocalCoord() == cell && !enemy->IsDead()) {
-            return enemy;
-        }
-    }
-    return nullptr;
+    return engine::Scene::Get().FirstWhere<GridEnemy>(
+        [=](const GridEnemy& enemy) { return enemy.LocalCoord() == cell && !enemy.IsDead(); });
 }
 
 /// A body that is being dragged marks no cell, but is in the way all the same.

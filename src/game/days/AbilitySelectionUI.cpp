@@ -1,6 +1,7 @@
 #include "game/days/AbilitySelectionUI.h"
 
 #include "engine/animation/TimelinePlayer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Template.h"
 #include "game/abilities/Ability.h"
@@ -64,7 +65,7 @@ void AbilitySelectionUI::ShowAbilityOptions(const AbilityList& abilities) {
     if (UIManager* ui = UIManager::Instance()) {
         ui->ChangeState(UIStateType::AbilitySelection);
     }
-    DestroyButtons();
+    engine::DestroyAll(activeAbilityButtons);
     SetText(titleText, panelTitle);
     if (DayManager::Instance()) {
         SetText(dayText, fmt::format("Day {} Complete!", DayManager::Instance()->CurrentDay()));
@@ -87,20 +88,11 @@ void AbilitySelectionUI::AddButton(const std::shared_ptr<const Ability>& ability
 
 void AbilitySelectionUI::OnSelectionClosed() {
     Hide();
-    DestroyButtons();
+    engine::DestroyAll(activeAbilityButtons);
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseAbilitySelection();
     }
     debugMode.Info(Tint::Magenta, "Panel hidden, game resumed.");
-}
-
-void AbilitySelectionUI::DestroyButtons() {
-    for (const engine::Ref<engine::SceneObject>& button : activeAbilityButtons) {
-        if (button) {
-            button->Destroy();
-        }
-    }
-    activeAbilityButtons.clear();
 }
 
 } // namespace game::SkillTree

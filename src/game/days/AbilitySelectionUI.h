@@ -24,7 +24,6 @@ private:
     void ShowAbilityOptions(const AbilityList& abilities);
     void OnSelectionClosed();
     void AddButton(const std::shared_ptr<const Ability>& ability);
-    void DestroyButtons();
 
     engine::Ref<engine::SceneObject> abilityButtonContainer;
     std::shared_ptr<engine::Template> abilityButtonTemplate;

@@ -20,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr float PromptSeconds = 2.0f;
-
 bool Lists(const GridInteractionManager::Interactables& list, const GridInteractable* interactable) {
     return std::ranges::any_of(list, [=](const auto& entry) { return entry == interactable; });
 }
@@ -187,7 +185,7 @@ void GridInteractionManager::UpdateCurrentInteraction(bool showPrompt) {
         bus->TriggerInteractionAvailable(
             {entry, text, currentUIInteractionIndex, static_cast<int>(availableUIInteractions.size())});
         if (showPrompt && !text.empty()) {
-            bus->TriggerFeedbackRequested({text, PromptSeconds});
+            bus->TriggerFeedbackRequested({text, InteractionData::PromptSeconds});
         }
     }
 }

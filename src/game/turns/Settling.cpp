@@ -1,7 +1,5 @@
 #include "game/turns/Settling.h"
 
-#include <algorithm>
-
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -17,7 +15,7 @@ namespace {
 
 template <class T, class Predicate>
 bool Any(Predicate isBusy) {
-    return std::ranges::any_of(engine::Scene::Get().All<T>(), isBusy);
+    return engine::Scene::Get().FirstWhere<T>(isBusy) != nullptr;
 }
 
 } // namespace
@@ -26,7 +24,7 @@ bool IsWorldSettled() {
     return !engine::SceneDirector::Get().IsChangePending() &&
            !engine::Scheduler::Get().IsCallPending(ReactiveGridEntity::ReactionCall) &&
            !Any<GridMovement::GridMovementSystem>(&GridMovement::GridMovementSystem::ActiveMovementCount) &&
-           !Any<MoveableGridEntityBase>([](const auto* entity) { return entity->GetMover().HasDestination(); }) &&
+           !Any<MoveableGridEntityBase>([](const auto& entity) { return entity.GetMover().HasDestination(); }) &&
            !Any<MenuDoorSceneLoader>(&MenuDoorSceneLoader::IsLeaving) && !Any<GridDoor>(&GridDoor::IsAnimating) &&
            !Any<engine::TimelinePlayer>(&engine::TimelinePlayer::IsPlaying) &&
            !Any<AnimationController>(&AnimationController::IsPlayingInteraction);

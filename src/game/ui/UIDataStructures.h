@@ -47,6 +47,9 @@ struct UIContext {
 
 /// The interaction that is on offer, and its place among the available ones.
 struct InteractionData {
+    /// How long the toast that announces it stays.
+    static constexpr float PromptSeconds = 2.0f;
+
     /// None while the player merely holds an item.
     engine::Ref<GridInteractable> target;
     std::string interactionText;

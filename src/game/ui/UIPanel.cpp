@@ -1,6 +1,7 @@
 #include "game/ui/UIPanel.h"
 
 #include "engine/scene/Schema.h"
+#include "game/ui/OptionalWidgets.h"
 #include "game/ui/UIEventBus.h"
 
 namespace game {
@@ -29,15 +30,11 @@ void UIPanel::OnStart() {
 }
 
 void UIPanel::Show() {
-    if (panelRoot) {
-        panelRoot->SetActive(true);
-    }
+    SetActive(panelRoot, true);
 }
 
 void UIPanel::Hide() {
-    if (panelRoot) {
-        panelRoot->SetActive(false);
-    }
+    SetActive(panelRoot, false);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/vision/GridLightSource.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Template.h"
 #include "game/grid/GridExtensions.h"
@@ -41,7 +42,7 @@ void GridLightSource::OnStart() {
 
 void GridLightSource::OnDestroy() {
     GridTogglableEntity::OnDestroy();
-    DestroySpawnedObjects();
+    engine::DestroyAll(spawnedObjects);
 }
 
 // Both switch the light object off and on, which restarts any effect that it carries.
@@ -53,7 +54,7 @@ void GridLightSource::Close() {
 
 void GridLightSource::Open() {
     ChangeLightLevels(-1);
-    DestroySpawnedObjects();
+    engine::DestroyAll(spawnedObjects);
     lightCoords.clear();
     GridTogglableEntity::Open();
     UpdateVisuals(true);
@@ -104,15 +105,6 @@ void GridLightSource::ChangeLightLevels(int change) const {
         }
     }
     FogOfWarManager::ForceUpdateIfPresent();
-}
-
-void GridLightSource::DestroySpawnedObjects() {
-    for (const engine::Ref<engine::SceneObject>& tile : spawnedObjects) {
-        if (tile) {
-            tile->Destroy();
-        }
-    }
-    spawnedObjects.clear();
 }
 
 } // namespace game

@@ -33,7 +33,6 @@ private:
 
     std::vector<Cell> GetRadialLightTiles(const LevelMap& map, Cell origin) const;
     void ChangeLightLevels(int change) const;
-    void DestroySpawnedObjects();
 
     int lightRadius = 3;
     std::shared_ptr<engine::Template> lightTileTemplate;

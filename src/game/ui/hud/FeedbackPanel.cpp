@@ -46,14 +46,13 @@ void FeedbackPanel::SubscribeToEvents() {
 }
 
 void FeedbackPanel::UpdateContext(const UIContext& context) {
-    constexpr float PromptSeconds = 2.0f;
     if (!followsPrompt || context.currentState != UIStateType::Interaction || !messageText) {
         return;
     }
     const std::string previous = std::exchange(lastPrompt, context.primaryText);
     const bool showsOtherNews = messageText->IsActiveAndEnabled() && messageText->Text() != previous;
     if (lastPrompt != previous && !lastPrompt.empty() && !showsOtherNews) {
-        ShowMessage({lastPrompt, PromptSeconds});
+        ShowMessage({lastPrompt, InteractionData::PromptSeconds});
     }
 }
 

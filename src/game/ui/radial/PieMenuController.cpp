@@ -8,6 +8,7 @@
 
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Rectangle.h"
+#include "game/ui/OptionalWidgets.h"
 #include "game/ui/radial/PieMenuSlice.h"
 
 namespace game {
@@ -137,9 +138,7 @@ void PieMenuController::HoverByAngle(float angle) {
 }
 
 void PieMenuController::ShowCenterHighlight(bool shown) const {
-    if (centerHighlight) {
-        centerHighlight->SetActive(shown);
-    }
+    SetActive(centerHighlight, shown);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Image.h"
+#include "game/ui/OptionalWidgets.h"
 
 namespace game {
 namespace {
@@ -81,9 +82,7 @@ void PieMenuSlice::OnFrame() {
 
 void PieMenuSlice::Show(SliceState state) {
     currentState = state;
-    if (hoverIndicator) {
-        hoverIndicator->SetActive(state != SliceState::Normal);
-    }
+    SetActive(hoverIndicator, state != SliceState::Normal);
     if (borderImage) {
         borderImage->SetEnabled(state != SliceState::Normal);
     }
