@@ -41,11 +41,11 @@ void DrawnFrame(benchmark::State& state) {
     int uploads = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         game.ShowFrame();
-        uploads += game.painter.Counts().textureUploads;
+        uploads += game.renderer.Counts().textureUploads;
     }
     state.SetLabel(std::string{engine::Screen::QualityNames.at(static_cast<std::size_t>(state.range(0)))});
     state.counters["frames"] = Counter{1.0, Counter::kIsIterationInvariantRate};
-    state.counters["drawCalls"] = game.painter.Counts().drawCalls;
+    state.counters["drawCalls"] = game.renderer.Counts().drawCalls;
     state.counters["uploads"] = uploads;
 }
 BENCHMARK(DrawnFrame)

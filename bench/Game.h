@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/Folders.h"
-#include "backend/Painter.h"
+#include "backend/GlRenderer.h"
 #include "backend/Surface.h"
 #include "engine/Engine.h"
 #include "support/Folders.h"
@@ -26,11 +26,11 @@ struct DrawnGame : Game {
     /// Returns when the last pixel is there.
     void ShowFrame() {
         engine.RunFrame(FrameTime);
-        painter.Draw(engine.Draw());
-        painter.Present();
+        renderer.Draw(engine.Draw());
+        renderer.Present();
         glFinish();
     }
 
     backend::Surface surface{backend::Surface::Kind::Offscreen, engine::Screen::Get().CurrentResolution()};
-    backend::Painter painter;
+    backend::GlRenderer renderer;
 };

@@ -7,7 +7,7 @@
 #include "backend/Devices.h"
 #include "backend/Folders.h"
 #include "backend/FramePacer.h"
-#include "backend/Painter.h"
+#include "backend/GlRenderer.h"
 #include "backend/SoundOutput.h"
 #include "backend/Window.h"
 #include "engine/Engine.h"
@@ -37,7 +37,7 @@ void Play(const Options& options) {
     engine::DebugDraw::SetOn(options.debugDraw);
 
     backend::Window window{!options.windowed};
-    backend::Painter painter;
+    backend::GlRenderer renderer;
     backend::Devices devices;
     backend::SoundOutput speakers;
 
@@ -53,8 +53,8 @@ void Play(const Options& options) {
         game.RunFrame(seconds);
         speakers.Follow();
         if (!window.IsMinimised()) {
-            painter.Draw(game.Draw());
-            painter.Present();
+            renderer.Draw(game.Draw());
+            renderer.Present();
             window.Present();
         }
     }

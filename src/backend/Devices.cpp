@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "backend/Controller.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Screen.h"
 
 namespace backend {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "backend/GlObject.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture.h"
-#include "engine/storage/Screen.h"
 
 namespace backend {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "backend/Sdl.h"
-#include "engine/storage/Screen.h"
+#include "engine/graphics/Screen.h"
 
 struct SDL_Window;
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Assets.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/SceneDirector.h"
 #include "engine/sound/Mixer.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/Screen.h"
 #include "engine/storage/UserFolder.h"
 #include "engine/widgets/Widgets.h"
 

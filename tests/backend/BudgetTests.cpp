@@ -1,4 +1,4 @@
-#include "backend/Painter.h"
+#include "backend/GlRenderer.h"
 #include "backend/Surface.h"
 #include "engine/scene/SceneDirector.h"
 #include "game/BusiestCell.h"
@@ -12,7 +12,7 @@ namespace {
 TEST(Budget, AtRestTheStationAllocatesNothingUploadsNothingAndTakesFewDrawCalls) {
     TestWorld world;
     const Surface surface{Surface::Kind::Offscreen, engine::Screen::Get().CurrentResolution()};
-    Painter painter;
+    GlRenderer renderer;
     engine::SceneDirector::Get().Load("AlphaLevel");
     world.hands.Tap(engine::Control::Space);
     // Seeing through walls shows the most.
@@ -22,15 +22,15 @@ TEST(Budget, AtRestTheStationAllocatesNothingUploadsNothingAndTakesFewDrawCalls)
         return world.Draw();
     });
     world.Wait(3.0f);
-    painter.Draw(world.Draw());
+    renderer.Draw(world.Draw());
 
     const std::int64_t before = AllocationCount();
     world.Wait(10.0f);
     EXPECT_EQ(AllocationCount(), before);
 
-    painter.Draw(world.Draw());
-    EXPECT_EQ(painter.Counts().textureUploads, 0);
-    EXPECT_THAT(painter.Counts().drawCalls, testing::AllOf(testing::Gt(50), testing::Le(150)));
+    renderer.Draw(world.Draw());
+    EXPECT_EQ(renderer.Counts().textureUploads, 0);
+    EXPECT_THAT(renderer.Counts().drawCalls, testing::AllOf(testing::Gt(50), testing::Le(150)));
 }
 
 } // namespace

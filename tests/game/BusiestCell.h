@@ -4,9 +4,9 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "game/grid/CellGrid.h"
 #include "game/grid/LevelMap.h"
 #include "game/player/GridCharacterController.h"
-#include "game/vision/CellGrid.h"
 
 namespace game {
 

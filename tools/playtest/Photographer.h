@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/Painter.h"
+#include "backend/GlRenderer.h"
 #include "backend/Surface.h"
 
 namespace playtest {
@@ -17,7 +17,7 @@ public:
 
 private:
     backend::Surface surface;
-    backend::Painter painter;
+    backend::GlRenderer renderer;
 };
 
 } // namespace playtest

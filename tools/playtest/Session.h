@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Screen.h"
+#include "engine/graphics/Screen.h"
 #include "support/Hands.h"
 
 namespace backend {

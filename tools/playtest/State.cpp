@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
-#include "engine/storage/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "game/abilities/Ability.h"

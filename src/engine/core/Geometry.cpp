@@ -42,6 +42,11 @@ glm::quat LookRotation(glm::vec3 direction) {
     return glm::angleAxis(heading, WorldUp) * glm::angleAxis(std::atan2(-direction.y, level), WorldRight);
 }
 
+glm::vec3 UnitOrZero(glm::vec3 direction) {
+    const float length = glm::length(direction);
+    return length > 1e-12f ? direction / length : glm::vec3{0.0f};
+}
+
 glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxDistance) {
     const float distance = glm::distance(from, to);
     return distance <= std::max(maxDistance, 0.0f) ? to : from + (to - from) * (maxDistance / distance);

@@ -39,6 +39,9 @@ glm::vec3 ToEulerAngles(glm::quat rotation);
 /// The rotation that takes forward to `direction` and stays upright; no rotation for a zero direction.
 glm::quat LookRotation(glm::vec3 direction);
 
+/// `direction` at length 1, or zero if it has no length.
+glm::vec3 UnitOrZero(glm::vec3 direction);
+
 /// A step of at most `maxDistance` that lands exactly on `to` once that is within reach.
 glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxDistance);
 /// The nearest whole number; a half goes to the even neighbour.

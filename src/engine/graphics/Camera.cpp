@@ -5,9 +5,9 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "engine/storage/Screen.h"
 
 namespace engine {
 namespace {

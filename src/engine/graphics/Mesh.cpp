@@ -52,9 +52,4 @@ Mesh::Mesh(std::vector<Vertex> allVertices, std::vector<Triangle> allTriangles)
     }
 }
 
-glm::vec3 UnitOrZero(glm::vec3 direction) {
-    const float length = glm::length(direction);
-    return length > 1e-12f ? direction / length : glm::vec3{0.0f};
-}
-
 } // namespace engine

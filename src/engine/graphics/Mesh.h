@@ -49,7 +49,4 @@ private:
     Bounds bounds;
 };
 
-/// `direction` at length 1, or zero if it has no length.
-glm::vec3 UnitOrZero(glm::vec3 direction);
-
 } // namespace engine

@@ -8,11 +8,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/graphics/Font.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenList.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/Screen.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Schema.h"
-#include "engine/storage/Screen.h"
 
 namespace engine {
 namespace {

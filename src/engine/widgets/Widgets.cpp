@@ -5,9 +5,9 @@
 #include <glm/vector_relational.hpp>
 
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ControlWidget.h"
 #include "engine/widgets/Menu.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/graphics/DebugDraw.h"
-#include "engine/graphics/Mesh.h"
 #include "engine/scene/Schema.h"
 #include "game/grid/LevelManager.h"
 #include "game/grid/LevelMap.h"

@@ -3,9 +3,9 @@
 #include "engine/graphics/DebugDraw.h"
 #include "engine/scene/SceneObject.h"
 #include "game/entities/MoveableGridEntityBase.h"
+#include "game/grid/CellGrid.h"
 #include "game/grid/LevelMap.h"
 #include "game/traps/GridTrapBase.h"
-#include "game/vision/CellGrid.h"
 
 namespace game::TrapSystem {
 namespace {

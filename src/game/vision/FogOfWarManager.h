@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Singleton.h"
-#include "game/vision/CellGrid.h"
+#include "game/grid/CellGrid.h"
 
 namespace engine {
 class DebugDraw;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "game/vision/CellGrid.h"
+#include "game/grid/CellGrid.h"
 
 namespace engine {
 class MeshRenderer;

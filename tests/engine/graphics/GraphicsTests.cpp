@@ -10,8 +10,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Reader.h"
-#include "engine/storage/Screen.h"
 #include "support/TestWorld.h"
 
 namespace engine {

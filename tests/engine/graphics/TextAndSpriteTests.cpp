@@ -1,8 +1,8 @@
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/scene/Reader.h"
-#include "engine/storage/Screen.h"
 #include "support/TestWorld.h"
 
 namespace engine {

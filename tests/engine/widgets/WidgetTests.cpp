@@ -1,6 +1,6 @@
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/SceneDirector.h"
-#include "engine/storage/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"

@@ -1,7 +1,7 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneDirector.h"
-#include "engine/storage/Screen.h"
 #include "engine/widgets/FadingGroup.h"
 #include "engine/widgets/Label.h"
 #include "game/TestLevel.h"

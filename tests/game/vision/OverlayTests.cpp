@@ -5,8 +5,8 @@
 #include "engine/graphics/Texture.h"
 #include "game/TestLevel.h"
 #include "game/crew/GridEnemy.h"
+#include "game/grid/CellGrid.h"
 #include "game/turns/EntityStatus.h"
-#include "game/vision/CellGrid.h"
 #include "game/vision/GridLightEmitter.h"
 #include "game/vision/GridLightSource.h"
 

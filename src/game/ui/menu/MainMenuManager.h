@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Component.h"
-#include "engine/storage/Screen.h"
 
 namespace engine {
 class Button;

@@ -1,11 +1,11 @@
-#include "game/player/SwipeDebugVisualizer.h"
+#include "game/tooling/SwipeDebugVisualizer.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DebugDraw.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Schema.h"
-#include "engine/storage/Screen.h"
 #include "game/player/IsometricSwipeConverter.h"
 #include "game/player/SwipeInputHandler.h"
 

@@ -1,4 +1,4 @@
-#include "backend/Painter.h"
+#include "backend/GlRenderer.h"
 #include "backend/Surface.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
@@ -16,15 +16,15 @@ constexpr Pixel Red{255, 0, 0, 255};
 constexpr Pixel Green{0, 255, 0, 255};
 constexpr Pixel Blue{0, 0, 255, 255};
 
-struct PainterTest : testing::Test {
+struct GlRendererTest : testing::Test {
     static constexpr engine::Resolution Size{320, 200};
 
-    PainterTest() { engine::Screen::Get().ReportSize(Size); }
+    GlRendererTest() { engine::Screen::Get().ReportSize(Size); }
 
     void Paint() { Paint(world.Draw()); }
     void Paint(const engine::DrawList& list) {
-        painter.Draw(list);
-        pixels = painter.ReadPixels();
+        renderer.Draw(list);
+        pixels = renderer.ReadPixels();
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
 
@@ -33,11 +33,11 @@ struct PainterTest : testing::Test {
 
     TestWorld world;
     Surface surface{Surface::Kind::Offscreen, Size};
-    Painter painter;
+    GlRenderer renderer;
     std::vector<Pixel> pixels;
 };
 
-TEST_F(PainterTest, NearHidesFarAndALaterCameraCoversAnEarlierOne) {
+TEST_F(GlRendererTest, NearHidesFarAndALaterCameraCoversAnEarlierOne) {
     world.LoadObjects(R"({"Camera": {"cullingMask": ["Default"]}},
         {"Camera": {"main": false, "depth": -1, "cullingMask": ["Wall"], "background": "#0000FF"}},
         {"MeshRenderer": {"mesh": {"box": 1, "color": "#FF0000", "glow": 1}}},
@@ -53,7 +53,7 @@ TEST_F(PainterTest, NearHidesFarAndALaterCameraCoversAnEarlierOne) {
     }
 }
 
-TEST_F(PainterTest, FogFollowsTheCellsAtEveryHeight) {
+TEST_F(GlRendererTest, FogFollowsTheCellsAtEveryHeight) {
     // Three cells in a row: hidden, dark and lit. The pillar of the last one stands before unseen ground on screen.
     world.LoadObjects(R"({"Camera": {"viewHeight": 6}, "rotation": [45, -45, 0], "position": [1.5, 0, 0.5]},
         {"name": "FogPlane", "layer": "Fog", "MeshRenderer": {"material": "Fog"},
@@ -93,7 +93,7 @@ TEST_F(PainterTest, FogFollowsTheCellsAtEveryHeight) {
     EXPECT_NE(At({0.5f, 1, 0.5f}), Black);
 }
 
-TEST_F(PainterTest, FogShowsAWallWholeOrNotAtAllAndSoftensOnlyTheFloor) {
+TEST_F(GlRendererTest, FogShowsAWallWholeOrNotAtAllAndSoftensOnlyTheFloor) {
     // From above: an unseen wall, a seen floor tile, an unseen cell and a seen wall. The walls overhang their cells.
     world.LoadScene(R"({"plan": ["#..#"], "objects": [
         {"Camera": {"viewHeight": 4}, "rotation": [90, 0, 0], "position": [2, 0, 0.5]},
@@ -115,7 +115,7 @@ TEST_F(PainterTest, FogShowsAWallWholeOrNotAtAllAndSoftensOnlyTheFloor) {
     EXPECT_EQ(world.Draw().Passes().front().Instances().size(), 2U);
 }
 
-TEST_F(PainterTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
+TEST_F(GlRendererTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
     auto texture = std::make_unique<engine::Texture>(1, 2, engine::Filter::Point);
     texture->SetPixels(std::array{Red, Green});
     engine::DrawList list;
@@ -127,19 +127,19 @@ TEST_F(PainterTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
 
     texture->SetPixels(std::array{Red, Green});
     Paint(list);
-    EXPECT_EQ(painter.Counts().textureUploads, 0);
+    EXPECT_EQ(renderer.Counts().textureUploads, 0);
 
     texture->EditPixels().front() = Blue;
     Paint(list);
-    EXPECT_EQ(painter.Counts().textureUploads, 1);
+    EXPECT_EQ(renderer.Counts().textureUploads, 1);
     EXPECT_EQ(AtScreen({5, 5}), Blue);
 
     texture.reset();
     Paint();
-    EXPECT_EQ(painter.Counts().residents, 0);
+    EXPECT_EQ(renderer.Counts().residents, 0);
 }
 
-TEST_F(PainterTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
+TEST_F(GlRendererTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     world.AddAsset("shaders/Broken.glsl", "nonsense");
     std::string objects = R"({"Camera": {}})";
     for (const char* shader : {"Broken", "Lit", "Unlit", "Unlit/Color", "Soft", "Grid"}) {
@@ -149,7 +149,7 @@ TEST_F(PainterTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     Paint();
     Paint();
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Broken\" does not compile")));
-    EXPECT_EQ(painter.Counts().drawCalls, 5);
+    EXPECT_EQ(renderer.Counts().drawCalls, 5);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/interaction/GridInteractableGizmo.h"
+#include "game/tooling/GridInteractableGizmo.h"
 
 #include "engine/graphics/DebugDraw.h"
 #include "engine/scene/Schema.h"

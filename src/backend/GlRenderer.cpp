@@ -1,4 +1,4 @@
-#include "backend/Painter.h"
+#include "backend/GlRenderer.h"
 
 #include <array>
 #include <cstddef>
@@ -77,7 +77,7 @@ void SetUpBlending(const engine::Material& material) {
 
 } // namespace
 
-Painter::Painter() {
+GlRenderer::GlRenderer() {
     white.EditPixels().front() = engine::Pixel{255};
     SetUpSampler(pointSampler, GL_NEAREST);
     SetUpSampler(linearSampler, GL_LINEAR);
@@ -93,7 +93,7 @@ Painter::Painter() {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::Draw(const engine::DrawList& list) {
+void GlRenderer::Draw(const engine::DrawList& list) {
     const engine::Screen& screen = engine::Screen::Get();
     counts = {};
     uploads.ForgetDead();
@@ -109,7 +109,7 @@ void Painter::Draw(const engine::DrawList& list) {
     counts.residents = uploads.Count();
 }
 
-void Painter::DrawPass(const engine::CameraPass& pass) {
+void GlRenderer::DrawPass(const engine::CameraPass& pass) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     Stream(looseVertices, pass.Vertices());
@@ -125,7 +125,7 @@ void Painter::DrawPass(const engine::CameraPass& pass) {
     }
 }
 
-void Painter::DrawOnScreen(const engine::ScreenList& screen) {
+void GlRenderer::DrawOnScreen(const engine::ScreenList& screen) {
     Stream(looseVertices, screen.Vertices());
     const glm::vec2 size = engine::Screen::Get().Size();
     const std::shared_ptr<engine::Material> material = engine::Material::Named("Marker");
@@ -135,8 +135,8 @@ void Painter::DrawOnScreen(const engine::ScreenList& screen) {
     }
 }
 
-void Painter::DrawBatch(const engine::Batch& batch, const glm::mat4& viewProjection,
-                        const engine::Projection* projection) {
+void GlRenderer::DrawBatch(const engine::Batch& batch, const glm::mat4& viewProjection,
+                           const engine::Projection* projection) {
     const engine::Look& look = batch.look;
     const ShaderProgram::Recipe recipe = ShaderProgram::RecipeFor(look, projection);
     if (!programs.try_emplace(recipe, recipe).first->second.Use(look, viewProjection, projection)) {
@@ -154,7 +154,7 @@ void Painter::DrawBatch(const engine::Batch& batch, const glm::mat4& viewProject
     ++counts.drawCalls;
 }
 
-void Painter::DrawInstances(const engine::Batch& batch) {
+void GlRenderer::DrawInstances(const engine::Batch& batch) {
     uploads.Bind(*batch.look.mesh);
     ReadVerticesFromBoundBuffer();
     ReadInstancesFrom(instances, batch.first);
@@ -162,14 +162,14 @@ void Painter::DrawInstances(const engine::Batch& batch) {
                             GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
 }
 
-void Painter::DrawTriangles(const engine::Batch& batch) {
+void GlRenderer::DrawTriangles(const engine::Batch& batch) {
     glBindBuffer(GL_ARRAY_BUFFER, looseVertices);
     ReadVerticesFromBoundBuffer();
     ReadInstancesFrom(plainInstance, 0);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
 }
 
-void Painter::BindTexture(GLuint unit, const engine::Texture* texture, engine::Filter filter) {
+void GlRenderer::BindTexture(GLuint unit, const engine::Texture* texture, engine::Filter filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindSampler(unit, filter == engine::Filter::Point ? GLuint{pointSampler} : GLuint{linearSampler});
     if (uploads.Bind(texture ? *texture : white)) {

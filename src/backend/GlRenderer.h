@@ -23,9 +23,9 @@ struct DrawCounts {
 };
 
 /// Draws with OpenGL ES 3.0. A context must be current for as long as it lives.
-class Painter {
+class GlRenderer {
 public:
-    Painter();
+    GlRenderer();
 
     /// Draws at the screen's size and quality level, out of sight until it is presented.
     void Draw(const engine::DrawList& list);
