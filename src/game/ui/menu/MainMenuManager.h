@@ -24,6 +24,9 @@ public:
     enum class OptionsTab { Audio, Graphics, Controls };
     friend constexpr auto EnumNames(OptionsTab /*value*/) { return std::array{"Audio", "Graphics", "Controls"}; }
 
+    /// As a frame rate.
+    static constexpr int Unlimited = -1;
+
     static void Describe(engine::Schema<MainMenuManager>& schema);
 
     void StartGame();
@@ -39,7 +42,6 @@ public:
     void SetResolution(int index);
     void SetVSync(bool on);
     void SetFullscreen(bool on);
-    /// −1 is unlimited.
     void SetTargetFps(float fps);
     void SetSwipeControls(bool on);
     void SetSwipeSensitivity(float sensitivity);
@@ -47,6 +49,10 @@ public:
 private:
     void OnStart() override;
     void BindWidgets();
+    static void Click();
+
+    // MainMenuManagerOptions.cpp
+    static void StoreChoice(std::string_view key, int choice);
     void BuildResolutionList();
     void BuildQualityList() const;
     void LoadAudioSettings() const;
