@@ -30,6 +30,13 @@ void TestLevel::Walk(std::string_view steps) {
     }
 }
 
+void TestLevel::Press(std::initializer_list<engine::Control> keys) {
+    for (const engine::Control key : keys) {
+        hands.Tap(key);
+        Settle();
+    }
+}
+
 void TestLevel::Settle() {
     Frames();
     EXPECT_TRUE(RunUntil(IsWorldSettled)) << "the world does not come to rest";

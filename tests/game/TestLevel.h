@@ -31,6 +31,8 @@ public:
 
     /// Attempts a step for each of the letters U, D, L and R, or waits a turn for a ".", and settles after each.
     void Walk(std::string_view steps);
+    /// Taps the keys, and settles after each.
+    void Press(std::initializer_list<engine::Control> keys);
     /// Runs frames until the world has answered the last action and nothing moves.
     void Settle();
 };

@@ -24,6 +24,12 @@ void Hands::Tap(Control button) const {
     Release(button);
 }
 
+void Hands::TapEach(std::initializer_list<Control> buttons) const {
+    for (const Control button : buttons) {
+        Tap(button);
+    }
+}
+
 void Hands::Stick(glm::vec2 deflection) const {
     Move(Control::LeftStick, deflection);
 }

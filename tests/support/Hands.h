@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "engine/core/Cell.h"
 #include "engine/core/Geometry.h"
@@ -17,6 +18,7 @@ public:
     void Press(engine::Control button) const;
     void Release(engine::Control button) const;
     void Tap(engine::Control button) const;
+    void TapEach(std::initializer_list<engine::Control> buttons) const;
     /// Holds the gamepad's left stick there.
     void Stick(glm::vec2 deflection) const;
 

@@ -33,11 +33,6 @@ struct WidgetTest : testing::Test {
         const glm::vec2 max = PointOn(name, half);
         EXPECT_THAT((std::array{min.x, min.y, max.x, max.y}), Pointwise(FloatNear(0.01f), corners)) << name;
     }
-    void Tap(std::initializer_list<Control> keys) {
-        for (const Control key : keys) {
-            world.hands.Tap(key);
-        }
-    }
 
     TestWorld world;
     std::vector<std::string> clicks;
@@ -122,14 +117,14 @@ TEST_F(WidgetTest, ControlsReportEachChangeOnceWhoeverMakesIt) {
 TEST_F(WidgetTest, KeysAndPadsSteerTheTopmostMenu) {
     using enum Control;
     SceneDirector::Get().Load("Showcase");
-    Tap({Enter, Down, Enter});
+    world.hands.TapEach({Enter, Down, Enter});
     EXPECT_EQ(world.First<Dropdown>().Value(), 1);
-    Tap({Enter, Down, Escape, Right, PadSouth});
+    world.hands.TapEach({Enter, Down, Escape, Right, PadSouth});
     EXPECT_EQ(world.First<Dropdown>().Value(), 1);
     EXPECT_TRUE(world.First<Toggle>().IsOn());
-    Tap({S, A, A});
+    world.hands.TapEach({S, A, A});
     EXPECT_FLOAT_EQ(world.First<Slider>().Value(), 0.4f);
-    Tap({Down, Down, Enter});
+    world.hands.TapEach({Down, Down, Enter});
     EXPECT_FALSE(world.Named("Faded").IsActive()) << "the focus passes over what cannot be clicked";
 }
 
@@ -138,7 +133,7 @@ TEST_F(WidgetTest, OutsideMenusOnlyShortcutsWorkAndOnlyWhileUncovered) {
              "Button": {"onClick": [{"target": "Shut", "action": "SetActive", "argument": true}]}},
             {"name": "Shut", "active": false, "Shortcut": {"keys": ["<Keyboard>/c"]},
              "Button": {"onClick": [{"action": "SetActive", "argument": false}]}})");
-    Tap({Control::Down, Control::Enter, Control::C, Control::C, Control::C});
+    world.hands.TapEach({Control::Down, Control::Enter, Control::C, Control::C, Control::C});
     EXPECT_THAT(clicks, ElementsAre("Open", "Shut", "Open"));
 }
 
@@ -146,9 +141,9 @@ TEST_F(WidgetTest, TheKeyThatBringsUpAMenuDoesNotWorkItToo) {
     Show(R"({"name": "Open", "Shortcut": {"keys": ["<Gamepad>/buttonSouth"]},
              "Button": {"onClick": [{"target": "Choice", "action": "SetActive", "argument": true}]}},
             {"name": "Choice", "active": false, "Menu": {}, "Button": {}})");
-    Tap({Control::PadSouth});
+    world.hands.TapEach({Control::PadSouth});
     EXPECT_THAT(clicks, ElementsAre("Open"));
-    Tap({Control::PadSouth});
+    world.hands.TapEach({Control::PadSouth});
     EXPECT_THAT(clicks, ElementsAre("Open", "Choice"));
 }
 

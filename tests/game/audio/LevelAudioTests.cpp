@@ -67,17 +67,12 @@ TEST(LevelAudio, EmittersAndVolumesAreSilentWithoutAnEventOrAManager) {
     EXPECT_TRUE(engine::Mixer::Get().Voices().empty());
 }
 
-void Confirm(TestLevel& level) {
-    level.hands.Tap(engine::Control::E);
-    level.Settle();
-}
-
 TEST(LevelAudio, ADraggedBarrelSoundsOnEachCellThatItLeaves) {
     TestLevel level{{"#b@...#"}, {.objects = R"("GameAudio", "Hud")"}};
     SoundRecorder sounds;
-    Confirm(level);
+    level.Press({engine::Control::E});
     level.Walk("RR");
-    Confirm(level);
+    level.Press({engine::Control::E});
     EXPECT_THAT(sounds.Starts("dragCrate"), ElementsAre(IsNear({1.5f, 0, 0.5f}), IsNear({2.5f, 0, 0.5f})));
     EXPECT_EQ(sounds.Starts("pushGentlyCrate").size(), 1U);
     EXPECT_EQ(sounds.Starts("dropBucket").size(), 1U);
@@ -86,7 +81,7 @@ TEST(LevelAudio, ADraggedBarrelSoundsOnEachCellThatItLeaves) {
 /// The player has put out a lamp, and a crew member has noticed that and then the culprit.
 struct PursuitTest : testing::Test {
     void SetUp() override {
-        Confirm(level);
+        level.Press({engine::Control::E});
         for (int turn = 0; turn < 10 && Music().ActivePursuers() == 0; ++turn) {
             ASSERT_EQ(Music().CurrentState(), GameMusicState::FindPrey);
             level.Walk(".");
@@ -147,7 +142,7 @@ TEST_F(PursuitTest, KillingThePursuerSwellsTheMusicWhichThenEbbs) {
     Crew().TryMove({-1, 0});
     level.Settle();
     level.Walk("L");
-    Confirm(level);
+    level.Press({engine::Control::E});
     ASSERT_TRUE(Crew().IsDead());
     EXPECT_EQ(Sent("ostrumGamePlay", "KILL INTENSITY"), 1);
     ExpectCalmAfterTheDelay();

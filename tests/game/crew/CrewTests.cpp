@@ -69,13 +69,6 @@ public:
         return cells;
     }
 
-    void Press(std::initializer_list<Control> keys) {
-        for (const Control key : keys) {
-            hands.Tap(key);
-            Settle();
-        }
-    }
-
     void Kill(const GridEnemy& enemy) {
         enemy.GetEntityStatus()->Die();
         Settle();

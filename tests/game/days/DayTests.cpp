@@ -39,15 +39,9 @@ struct Days : testing::Test {
             }
         }
         level.Wait(2.0f);
-        for (const Control key : {Control::E, Control::Left, Control::Left, Control::E}) {
-            Press(key);
-        }
+        level.Press({Control::E, Control::Left, Control::Left, Control::E});
     }
 
-    void Press(Control key) {
-        level.hands.Tap(key);
-        level.Settle();
-    }
     void Click(const std::string& name) const { ClickOn(level, {name}); }
 
     static std::vector<std::string> Options() {
@@ -109,7 +103,7 @@ TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
     level.Wait(0.5f);
     level.hands.Tap(Control::P);
     level.Wait(5.0f);
-    Press(Control::Escape);
+    level.Press({Control::Escape});
     ASSERT_EQ(Unlocked().size(), 1U);
     EXPECT_EQ("Choose" + Unlocked().front()->name, options[1]);
     EXPECT_EQ(Day(), 2);
@@ -157,15 +151,15 @@ TEST_F(Days, TheBarShowsTargetingAndCooldownAndACancelledChoiceCostsNothing) {
     level.First<AbilityUI>().UpdateAbilities();
     const auto isUsable = [&](const char* slot) { return level.Named<engine::Button>(slot).IsInteractable(); };
 
-    Press(Control::Digit1);
+    level.Press({Control::Digit1});
     EXPECT_EQ(State(), UIStateType::TargetSelection);
     EXPECT_FALSE(isUsable("Ability2"));
-    Press(Control::Escape);
+    level.Press({Control::Escape});
     EXPECT_TRUE(isUsable("Ability2"));
     EXPECT_EQ(level.ActionCount(), 0);
 
     Click("Ability1");
-    Press(Control::E);
+    level.Press({Control::E});
     EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 2}));
     EXPECT_FALSE(isUsable("Ability1"));
     EXPECT_EQ(level.Named<AbilityButtonUI>("Ability1").TurnCounterText()->Text(), "4");

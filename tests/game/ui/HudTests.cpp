@@ -25,11 +25,6 @@ struct HudLevel : TestLevel {
         : TestLevel(rows, {.objects = R"("CameraRig", "GameAudio", "Hud")"}) {
         Frames();
     }
-    void Tap(std::initializer_list<Control> keys) {
-        for (const Control key : keys) {
-            hands.Tap(key);
-        }
-    }
 };
 
 UIStateType State() {
@@ -64,9 +59,10 @@ TEST(Hud, ButtonsKeysAndThePadSendTheSameInputs) {
 
     ClickOn(level, {"ConfirmButton", "CancelButton", "WaitButton", "PreviousButton", "NextButton", "MoveUpButton"});
     EXPECT_THAT(std::exchange(sent, {}), expected);
-    level.Tap({Control::E, Control::Escape, Control::Space, Control::Q, Control::R});
+    level.hands.TapEach({Control::E, Control::Escape, Control::Space, Control::Q, Control::R});
     EXPECT_THAT(std::exchange(sent, {}), expected);
-    level.Tap({Control::PadSouth, Control::PadEast, Control::PadWest, Control::LeftShoulder, Control::RightShoulder});
+    level.hands.TapEach(
+        {Control::PadSouth, Control::PadEast, Control::PadWest, Control::LeftShoulder, Control::RightShoulder});
     EXPECT_THAT(sent, expected);
     EXPECT_EQ(level.ActionCount(), 4);
 }
@@ -86,16 +82,16 @@ TEST(Hud, AMoveButtonCancelsASelectionBeforeItMoves) {
 
 TEST(PauseMenu, HoldsTheWorldStillWhileItsSlicesMove) {
     HudLevel level;
-    level.Tap({Control::Right});
+    level.hands.TapEach({Control::Right});
     ClickOn(level, {"PauseButton"});
     const glm::vec3 midStep = level.Player().Object().Position();
-    level.Tap({Control::Up, Control::Space});
+    level.hands.TapEach({Control::Up, Control::Space});
     level.Wait(1.0f);
     EXPECT_EQ(level.ActionCount(), 1);
     EXPECT_THAT(level.Player().Object().Position(), IsNear(midStep));
     EXPECT_GT(level.Named("ResumeButton").LocalScale().x, 1.02f);
 
-    level.Tap({Control::PadSouth, Control::Up});
+    level.hands.TapEach({Control::PadSouth, Control::Up});
     EXPECT_EQ(State(), UIStateType::Normal);
     EXPECT_EQ(level.Player().LocalCoord(), (Cell{3, 3}));
 }
@@ -105,7 +101,7 @@ TEST(PauseMenu, SetsVolumesByDragButtonAndKeyAndTheyOutlastTheScene) {
     ClickOn(level, {"PauseButton", "SettingsButton", "MasterDown", "MasterDown", "MasterUp"});
     const glm::vec2 music = MiddleOf("MusicVolume");
     level.hands.Swipe(music, music - glm::vec2{0, 300});
-    level.Tap({Control::Right, Control::Q, Control::LeftShoulder, Control::Escape});
+    level.hands.TapEach({Control::Right, Control::Q, Control::LeftShoulder, Control::Escape});
 
     SceneDirector::Get().RequestReload();
     level.Frames();
@@ -138,7 +134,7 @@ TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
     HudLevel level;
     const auto actionsOfAKeyAndASwipe = [&] {
         const int start = level.ActionCount();
-        level.Tap({Control::Left});
+        level.hands.TapEach({Control::Left});
         const int afterKey = level.ActionCount();
         level.hands.Swipe({600, 400}, {750, 280});
         level.Settle();
@@ -146,9 +142,10 @@ TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
     };
     EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(1, 0));
     ClickOn(level, {"PauseButton", "SettingsButton", "SwipesButton"});
-    level.Tap({Control::Escape});
+    level.hands.TapEach({Control::Escape});
     EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(0, 1));
-    level.Tap({Control::P, Control::Right, Control::Enter, Control::Down, Control::Q, Control::P, Control::P});
+    level.hands.TapEach(
+        {Control::P, Control::Right, Control::Enter, Control::Down, Control::Q, Control::P, Control::P});
     EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(1, 0));
 }
 
@@ -201,15 +198,15 @@ TEST(Stun, ShowsOnTheHudAndOverTheMonsterAndJumpsAsItRunsDown) {
     EXPECT_EQ(marks(), 1 + 3);
     EXPECT_EQ(scale(), 1.0f);
 
-    level.Tap({Control::Up, Control::P});
+    level.hands.TapEach({Control::Up, Control::P});
     EXPECT_GT(scale(), 1.1f);
     EXPECT_FALSE(IsShown("Stunned"));
     level.Wait(0.2f);
     EXPECT_EQ(scale(), 1.0f);
-    level.Tap({Control::P, Control::Up, Control::Up});
+    level.hands.TapEach({Control::P, Control::Up, Control::Up});
     EXPECT_TRUE(IsShown("Stunned"));
     EXPECT_EQ(marks(), 1 + 2);
-    level.Tap({Control::Up, Control::Up});
+    level.hands.TapEach({Control::Up, Control::Up});
     EXPECT_FALSE(IsShown("Stunned"));
     EXPECT_EQ(marks(), 0);
 }
@@ -228,10 +225,10 @@ TEST(EndScreens, OnlyTheDeclaredOneShowsAndItsButtonsLeadOn) {
     EXPECT_FALSE(level.Player().IsDead());
 
     GameState::GameStateManager::OnPlayerWin.Raise();
-    level.Tap({Control::P, Control::Escape});
+    level.hands.TapEach({Control::P, Control::Escape});
     EXPECT_EQ(shownTitle("WinScreen"), "VICTORY!");
     EXPECT_EQ(shownTitle("LoseScreen"), "");
-    level.Tap({Control::Right, Control::Enter});
+    level.hands.TapEach({Control::Right, Control::Enter});
     EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
     ClickOn(level, {"ExitButton"});
     EXPECT_TRUE(SceneDirector::Get().IsQuitting());
