@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Data.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneDirector.h"
@@ -62,7 +63,7 @@ void Play(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app{"Stowaway: a turn-based stealth game in which you are the monster."};
     app.add_option("--scene", options.scene, "Begin in this scene")->type_name("NAME|FILE");
@@ -84,4 +85,6 @@ int main(int argc, char** argv) {
         engine::Log::Error("{}", error.what());
         return MissingDevice;
     }
+} catch (const std::exception& error) {
+    engine::Panic(error.what());
 }

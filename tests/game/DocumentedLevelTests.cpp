@@ -1,5 +1,3 @@
-#include <fstream>
-#include <sstream>
 
 #include "game/TestLevel.h"
 #include "game/turns/GameStateManager.h"
@@ -11,9 +9,7 @@ namespace {
 using engine::Control;
 
 std::string SmallLevelOfTheGuide() {
-    std::stringstream guide;
-    guide << std::ifstream{SourceFolder() + "/docs/levels.md"}.rdbuf();
-    const std::string text = guide.str();
+    const std::string text = TextOfFile(SourceFolder() + "/docs/levels.md");
     const std::size_t begin = text.find("\n{", text.find("## A small level"));
     return text.substr(begin, text.find("```", begin) - begin);
 }

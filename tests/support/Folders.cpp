@@ -14,6 +14,11 @@ std::string BuildFolder() {
     return BUILD_FOLDER;
 }
 
+std::string TextOfFile(const std::string& file) {
+    std::ifstream stream{file, std::ios::binary};
+    return {std::istreambuf_iterator{stream}, {}};
+}
+
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "stowaway-test-XXXXXX") {
     engine::Require(mkdtemp(path.data()) != nullptr, "no temporary folder could be made");
 }

@@ -7,6 +7,9 @@ std::string SourceFolder();
 /// Where the programs are built.
 std::string BuildFolder();
 
+/// Empty for a file that cannot be read.
+std::string TextOfFile(const std::string& file);
+
 /// A new, empty folder that is removed with all that is in it.
 class TemporaryFolder {
 public:

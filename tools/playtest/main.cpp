@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "engine/core/Data.h"
 #include "engine/core/Log.h"
+#include "engine/core/Require.h"
 #include "support/Folders.h"
 
 namespace playtest {
@@ -58,7 +59,7 @@ void DeclareOptions(CLI::App& app, SessionOptions& options) {
 } // namespace
 } // namespace playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace playtest;
 
     const TemporaryFolder scratch;
@@ -81,4 +82,6 @@ int main(int argc, char** argv) {
         engine::Log::Error("{}", error.what());
         return BadInput;
     }
+} catch (const std::exception& error) {
+    engine::Panic(error.what());
 }

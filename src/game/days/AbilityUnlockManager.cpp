@@ -1,6 +1,7 @@
 #include "game/days/AbilityUnlockManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
@@ -60,7 +61,7 @@ void AbilityUnlockManager::GenerateAbilityOptions() {
     OnAbilityOptionsGenerated.Raise(currentAbilityOptions);
 }
 
-void AbilityUnlockManager::SelectAbility(std::shared_ptr<const Ability> ability) {
+void AbilityUnlockManager::SelectAbility(const std::shared_ptr<const Ability>& ability) {
     if (!ability) {
         UnlockLog.Warning(Tint::Plain, "Attempted to select null ability!");
     } else if (std::ranges::find(currentAbilityOptions, ability) == currentAbilityOptions.end()) {
@@ -69,7 +70,8 @@ void AbilityUnlockManager::SelectAbility(std::shared_ptr<const Ability> ability)
         UnlockLog.Warning(Tint::Plain, "Ability {} is already unlocked!", ability->skillName);
     } else {
         UnlockAbility(ability);
-        currentAbilityOptions.clear();
+        // Kept to the end, because `ability` may be one of its elements.
+        const AbilityList offered = std::exchange(currentAbilityOptions, {});
         OnAbilityUnlocked.Raise(*ability);
         OnSelectionClosed.Raise();
         StartNextDay();

@@ -28,7 +28,7 @@ public:
     void GenerateAbilityOptions();
     void ShowAbilitySelection() { GenerateAbilityOptions(); }
     /// Unlocks one of the options on offer, closes the choice and starts the next day.
-    void SelectAbility(std::shared_ptr<const Ability> ability);
+    void SelectAbility(const std::shared_ptr<const Ability>& ability);
     void UnlockAbility(const std::shared_ptr<const Ability>& ability) const;
     bool IsAbilityUnlocked(const Ability& ability) const;
 

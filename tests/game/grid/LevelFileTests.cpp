@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include "engine/graphics/DebugDraw.h"
 #include "game/TestLevel.h"
@@ -29,8 +28,7 @@ bool Load(const TestLevel& level, const std::string& text) {
 
 std::string SavedText() {
     EXPECT_TRUE(LevelManager::SaveCurrentLevel("Saved"));
-    std::ifstream file{SaveManager::GetFilePath("Saved")};
-    return {std::istreambuf_iterator{file}, {}};
+    return TextOfFile(SaveManager::GetFilePath("Saved"));
 }
 
 TEST(LevelFile, HoldsTheGridMemberForMember) {

@@ -637,7 +637,7 @@ void ExpectConsistency() {
         }
     }
     for (GridInteractable* thing : engine::Scene::Get().All<GridInteractable>()) {
-        if (const auto* button = dynamic_cast<ButtonInteractable*>(thing); button && button->HasEnemyChild()) {
+        if (const auto* button = thing->Object().Get<ButtonInteractable>(); button && button->HasEnemyChild()) {
             continue;
         }
         auto* holdable = thing->Object().Get<HoldableInteractable>();
