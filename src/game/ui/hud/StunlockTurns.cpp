@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Clock.h"
+#include "engine/core/Tween.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Schema.h"
 #include "game/effects/Billboard.h"
