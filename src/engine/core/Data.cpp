@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +13,8 @@ namespace {
 
 constexpr std::size_t MaxDepth = 128;
 constexpr std::uintmax_t MaxFileSize = 32U << 20U;
+/// Keeps products and quotients of settings far from overflow: more is refused, and less than its inverse reads as 0.
+constexpr int MaxMagnitude = 1'000'000;
 
 /// Feeds the parser and counts the lines it has passed, which the parser keeps to itself.
 struct CountingIterator {
@@ -166,17 +167,17 @@ bool Data::Bool() const {
 }
 
 int Data::Int() const {
-    if (kind != Kind::Number || number != std::floor(number) || std::abs(number) > std::numeric_limits<int>::max()) {
+    if (kind != Kind::Number || number != std::floor(number)) {
         Expected("a whole number");
     }
-    return static_cast<int>(number);
+    return static_cast<int>(Float());
 }
 
 float Data::Float() const {
-    if (kind != Kind::Number || std::abs(number) > std::numeric_limits<float>::max()) {
-        Expected("a number");
+    if (std::abs(Number()) > MaxMagnitude) {
+        Expected(fmt::format("a number from -{0} to {0}", MaxMagnitude));
     }
-    return static_cast<float>(number);
+    return std::abs(number) * MaxMagnitude < 1.0 ? 0.0f : static_cast<float>(number);
 }
 
 double Data::Number() const {

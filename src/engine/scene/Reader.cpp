@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include <cxxabi.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 /// Keeps sums and products of cells far from overflow.
 constexpr int MaxCoordinate = 1 << 14;
+/// Wired actions that set one another off any deeper than this will never end.
+constexpr int MaxWireDepth = 32;
 
 template <int Length>
 glm::vec<Length, float> ReadVector(const Data& data) {
@@ -49,7 +52,17 @@ Wire FindAction(SceneObject& object, const Data& name, const Data* componentName
 } // namespace
 
 void Wire::Call(const std::any& raised) const {
-    action->call(*target, argument.has_value() ? argument : raised);
+    static int depth = 0;
+    // Once a circle is found, all that it has set off is dropped: two wires in it would double at every level.
+    static bool isCircling = false;
+    if (depth == MaxWireDepth && !std::exchange(isCircling, true)) {
+        Log::Error("The action \"{}\" is wired in a circle.", action->name);
+    }
+    if (!isCircling) {
+        ++depth;
+        action->call(*target, argument.has_value() ? argument : raised);
+        isCircling &= --depth > 0;
+    }
 }
 
 void Reader::Read(const Data& data, std::uint8_t& value) {

@@ -20,6 +20,7 @@ struct Probe : Component {
         schema.Setting("spawn", &Probe::spawn);
         schema.Setting("onPoke", &Probe::onPoke);
         schema.Action("SetAmount", &Probe::SetAmount);
+        schema.Action("Poke", &Probe::Poke);
     }
 
     using Component::CallLater;
@@ -27,6 +28,7 @@ struct Probe : Component {
     using Component::StartRoutine;
 
     void SetAmount(float value) { amount = value; }
+    void Poke() { onPoke.Raise(amount); }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
@@ -140,6 +142,14 @@ TEST_F(SceneTest, AClonePointsInsideItselfAndKeepsWhatLiesOutside) {
     EXPECT_EQ(world.Named<Probe>("Original").partner->amount, 1);
 }
 
+TEST_F(SceneTest, WiresInACircleAreEachCutShortWithAnError) {
+    world.LoadObjects(R"({"Probe": {"onPoke": [{"action": "Poke"}, {"action": "Poke"}]}})");
+    for (int time = 0; time < 2; ++time) {
+        world.First<Probe>().Poke();
+        EXPECT_THAT(world.TakeErrors(), testing::AllOf(testing::SizeIs(2), testing::Each(HasSubstr("in a circle"))));
+    }
+}
+
 TEST_F(SceneTest, ABrokenFileSaysWhereAndWhatAndLeavesTheRunningSceneAlone) {
     world.AddAsset("templates/Hen.json", R"({"children": ["Egg"]})");
     world.AddAsset("templates/Egg.json", R"({"template": "Hen"})");
@@ -148,6 +158,7 @@ TEST_F(SceneTest, ABrokenFileSaysWhereAndWhatAndLeavesTheRunningSceneAlone) {
         {"\n{\"Probe\": {\"amount\": 11\n}}", ":2: /objects/0/Probe/amount: expected a number from 0 to 10, found 11"},
         {R"({"Probe": {"amount": "x"}})", R"(expected a number, found "x")"},
         {R"({"Probe": {"amont": 1}})", "/amont: unknown key; expected one of enabled, amount"},
+        {R"({"scale": 3e38})", "expected a number from -1000000 to 1000000"},
         {R"({"Prob": {}})", "unknown component"},
         {R"({"layer": "Nope"})", "expected one of the project's layers"},
         {R"({"name": "A", "name": "B"})", R"(expected "name" only once)"},
