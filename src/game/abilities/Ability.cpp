@@ -29,7 +29,7 @@ void Ability::Describe(engine::Schema<Ability>& schema) {
     schema.Setting("requiresTargeting", &Ability::requiresTargeting);
     schema.Setting("targetRange", &Ability::targetRange).Between(0, LevelMap::MaxSide);
     schema.Setting("consumesTurn", &Ability::consumesTurn);
-    schema.Setting("turnCost", &Ability::turnCost).AtLeast(1);
+    schema.Setting("turnCost", &Ability::turnCost).Between(1, ReactiveTurnSystem::MaxActionCost);
 }
 
 std::shared_ptr<Ability> Ability::Create(const engine::Data& data, engine::Reader& reader) {

@@ -16,10 +16,12 @@ ENGINE_COMPONENT(PlayerAbilities);
 void PlayerAbilities::Describe(engine::Schema<PlayerAbilities>& schema) {
     schema.Requires<AbilityTargetSelector>();
     schema.Setting("unlockedAbilities", &PlayerAbilities::unlockedAbilities);
+    schema.AfterRead([](PlayerAbilities& abilities, const engine::Data& /*data*/, engine::Reader& /*reader*/) {
+        std::erase(abilities.unlockedAbilities, nullptr);
+    });
 }
 
 void PlayerAbilities::OnStart() {
-    std::erase(unlockedAbilities, nullptr);
     ReactiveTurnSystem::ListenToPlayerActions(this, &PlayerAbilities::HandleCooldowns);
 }
 

@@ -18,12 +18,13 @@ namespace game {
 ENGINE_COMPONENT(GridInteractable);
 
 void GridInteractable::Describe(engine::Schema<GridInteractable>& schema) {
+    using ReactiveTurnSystem::MaxActionCost;
     schema.Extends<Interactable>();
     schema.Setting("interactionType", &GridInteractable::interactionType);
     schema.Setting("uiInteractionText", &GridInteractable::uiInteractionText);
     schema.Setting("occupiesTile", &GridInteractable::occupiesTile);
     schema.Setting("consumePlayerAction", &GridInteractable::consumePlayerAction);
-    schema.Setting("actionPointCost", &GridInteractable::actionPointCost);
+    schema.Setting("actionPointCost", &GridInteractable::actionPointCost).Between(-MaxActionCost, MaxActionCost);
     schema.Setting("interactDirection", &GridInteractable::interactDirection);
     schema.Setting("OnInteractionStateChanged", &GridInteractable::OnInteractionStateChanged);
     schema.Action("EnableInteraction", &GridInteractable::EnableInteraction);

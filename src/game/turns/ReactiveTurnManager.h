@@ -5,6 +5,9 @@
 
 namespace game::ReactiveTurnSystem {
 
+/// The limit of settings that charge the player actions, all of which pass within one frame.
+inline constexpr int MaxActionCost = 100;
+
 /// The heartbeat of the game: each registered player action is one step of the whole world.
 class ReactiveTurnManager : public engine::Component, public engine::Singleton<ReactiveTurnManager> {
 public:

@@ -16,6 +16,8 @@ using engine::Tint;
 constexpr engine::LogChannel OverlayLog{"TileOverlaySystem"};
 
 constexpr int MaxTilePixels = 64;
+/// A large grid gets fewer pixels to a cell than it asks for.
+constexpr int MaxTextureSide = 4096;
 constexpr float ThreatStrength = 0.8f;
 
 } // namespace
@@ -65,7 +67,9 @@ std::optional<FrameOverlay> TileOverlaySystem::CreateOverlay(engine::MeshRendere
     if (!renderer) {
         return std::nullopt;
     }
-    return FrameOverlay{*renderer, levelMap->Dimensions(), {tilePixels, frameThickness, fillCorners}};
+    const int affordable = MaxTextureSide / std::max(levelMap->GridWidth(), levelMap->GridHeight());
+    return FrameOverlay{
+        *renderer, levelMap->Dimensions(), {std::clamp(affordable, 1, tilePixels), frameThickness, fillCorners}};
 }
 
 void TileOverlaySystem::RebuildAll() {

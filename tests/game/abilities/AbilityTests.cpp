@@ -29,6 +29,11 @@ const Ability& Learn(std::string_view ability) {
     return *Abilities().unlockedAbilities.emplace_back(reader.As<std::shared_ptr<const Ability>>(*data));
 }
 
+TEST(Ability, AnEmptyEntryIsGoneBeforeAnythingStarts) {
+    const TestWorld world{R"({"active": false, "PlayerAbilities": {"unlockedAbilities": [null, "Jump"]}})"};
+    EXPECT_THAT(Abilities().unlockedAbilities, ElementsAre(testing::NotNull()));
+}
+
 TEST(Ability, NeedsUnlockingAndItsOwnTurnsCountDownItsCooldown) {
     TestLevel level{"@."};
     EXPECT_FALSE(engine::LoadAsset<Ability>("StunAOE")->Trigger(Abilities()));

@@ -77,6 +77,12 @@ TEST(Overlays, FrameWhatCrewSeeInTheLightThatThereIs) {
     EXPECT_THAT(Watched(), IsEmpty());
 }
 
+TEST(Overlays, ALargeGridGetsFewerPixelsToACell) {
+    const TestWorld world{R"({"name": "Plate", "LevelMap": {"gridWidth": 1024, "gridHeight": 2}, "MeshRenderer": {},
+                              "TileOverlaySystem": {"levelMap": ".", "lightRenderer": ".", "tilePixels": 64}})"};
+    EXPECT_EQ(TextureOf("Plate").Width(), 4096);
+}
+
 TEST(Overlays, SayWhatTheyLack) {
     for (const auto& [settings, grid, error] :
          {std::tuple{"", "", "LevelMap is not assigned."},
