@@ -114,7 +114,11 @@ void GoTo(Session& session, Arguments& arguments) {
 }
 
 void Monkey(Session& session, Arguments& arguments) {
-    RunMonkey(session, arguments.WholeNumber(0, Largest));
+    const int inputs = arguments.WholeNumber(0, Largest);
+    if (!arguments.IsEmpty()) {
+        session.dice = engine::Random{static_cast<std::uint64_t>(arguments.WholeNumber(0, Largest))};
+    }
+    RunMonkey(session, inputs);
 }
 
 void Wait(Session& session, Arguments& arguments) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/entities/GridDoor.h"
 #include "game/grid/LevelMap.h"
+#include "game/interaction/GridInteractable.h"
 #include "game/player/GridCharacterController.h"
 #include "game/vision/GridLightSource.h"
 
@@ -34,6 +35,17 @@ void CheckBarriers(const LevelMap& map) {
     for (const auto* door : Scene::Get().All<game::GridDoor>()) {
         const Cell cell = door->LocalCoord();
         Check(!door->IsClosed() || map.IsOccupied(cell), "a closed door is not occupied", cell);
+    }
+}
+
+void CheckOccupants(const LevelMap& map) {
+    for (const game::Node& node : map.Nodes()) {
+        game::Node vacated = node;
+        vacated.SetOccupied(false);
+        if (const Cell cell = node.LocalCoord(); node.Occupied() && !vacated.Occupied()) {
+            Check(game::GridEntityBase::OccupantOf(cell) || !game::GridInteractable::AllOn(cell).empty(),
+                  "an occupied cell has nothing", cell);
+        }
     }
 }
 
@@ -70,6 +82,7 @@ bool CanActOrReachMenu() {
 void CheckInvariants(Session& session) {
     if (const LevelMap* map = Scene::Get().First<LevelMap>()) {
         CheckBarriers(*map);
+        CheckOccupants(*map);
         CheckLight(*map);
         CheckFooting(*map);
     }
