@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "engine/core/Clock.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Screen.h"
 #include "engine/widgets/Rectangle.h"
 #include "engine/widgets/Widgets.h"
 #include "support/Hands.h"
