@@ -1,5 +1,4 @@
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>

@@ -25,7 +25,6 @@ void TimelinePlayer::Describe(Schema<TimelinePlayer>& schema) {
     schema.Setting("cues", &TimelinePlayer::cues);
     schema.Setting("OnStopped", &TimelinePlayer::OnStopped);
     schema.Action("Play", &TimelinePlayer::Play);
-    schema.Action("Stop", &TimelinePlayer::Stop);
     schema.AfterRead([](TimelinePlayer& timeline, const Data& data, Reader& /*reader*/) {
         if (!std::ranges::is_sorted(timeline.cues, {}, &Cue::phase)) {
             data.Fail("expected the cues in the order of their phases");

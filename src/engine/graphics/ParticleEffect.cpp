@@ -29,11 +29,6 @@ glm::vec3 RandomInUnitCube() {
 
 ENGINE_COMPONENT(ParticleEffect);
 
-void ParticleEffect::Burst::Describe(Schema<Burst>& schema) {
-    schema.Setting("time", &Burst::time).AtLeast(0.0f);
-    schema.Setting("count", &Burst::count).Between(0, MostParticles);
-}
-
 void ParticleEffect::Describe(Schema<ParticleEffect>& schema) {
     schema.Extends<Renderer>();
     schema.Setting("duration", &ParticleEffect::duration).Above(0.0f);
@@ -42,7 +37,7 @@ void ParticleEffect::Describe(Schema<ParticleEffect>& schema) {
     schema.Setting("rate", &ParticleEffect::rate).Between(0, HighestRate);
     schema.Setting("emitterSize", &ParticleEffect::emitterSize);
     schema.Setting("emitterPosition", &ParticleEffect::emitterPosition);
-    schema.Setting("bursts", &ParticleEffect::bursts);
+    schema.Setting("burst", &ParticleEffect::burst).Between(0, MostParticles);
     schema.Setting("lifetime", &ParticleEffect::lifetime).Above(0.0f);
     schema.Setting("speed", &ParticleEffect::speed);
     schema.Setting("size", &ParticleEffect::size).AtLeast(0.0f);
@@ -53,8 +48,6 @@ void ParticleEffect::Describe(Schema<ParticleEffect>& schema) {
     schema.Setting("fadeIn", &ParticleEffect::fadeIn).Between(0, 1);
     schema.Setting("startColor", &ParticleEffect::startColor);
     schema.Setting("endColor", &ParticleEffect::endColor);
-    schema.Action("Play", &ParticleEffect::Play);
-    schema.Action("Stop", &ParticleEffect::Stop);
 }
 
 void ParticleEffect::Play() {
@@ -135,10 +128,8 @@ void ParticleEffect::Step(float seconds) {
 
 void ParticleEffect::Emit(float seconds) {
     const float end = std::min(time + seconds, duration);
-    for (const Burst& burst : bursts) {
-        if (burst.time >= time && burst.time < end) {
-            Spawn(burst.count);
-        }
+    if (time == 0.0f) {
+        Spawn(burst);
     }
     owed = std::min(owed + rate * (looping ? seconds : end - time), static_cast<float>(MostParticles));
     Spawn(static_cast<int>(owed));

@@ -36,12 +36,6 @@ public:
     glm::vec3 emitterPosition{0.0f};
 
 private:
-    struct Burst {
-        static void Describe(Schema<Burst>& schema);
-
-        float time = 0.0f;
-        int count = 10;
-    };
     struct Particle {
         glm::vec3 position;
         glm::vec3 velocity;
@@ -59,7 +53,8 @@ private:
     void Emit(float seconds);
     void Spawn(int count);
 
-    std::vector<Burst> bursts;
+    /// So many particles come at once as each round begins.
+    int burst = 0;
     // Each particle draws these from between the two numbers.
     glm::vec2 lifetime{0.8f, 1.2f};
     glm::vec2 speed{0.2f, 0.5f};

@@ -135,6 +135,7 @@ std::vector<glm::vec2> Rectangle(glm::vec2 size) {
 
 std::vector<glm::vec2> Circle(float radius, int sides) {
     std::vector<glm::vec2> points;
+    points.reserve(static_cast<std::size_t>(sides));
     for (int side = 0; side < sides; ++side) {
         points.push_back(radius * Heading(2.0f * Pi * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides)));
     }

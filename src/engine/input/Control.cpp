@@ -1,7 +1,6 @@
 #include "engine/input/Control.h"
 
 #include <algorithm>
-#include <string>
 
 #include <fmt/core.h>
 

@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 #include <glm/geometric.hpp>

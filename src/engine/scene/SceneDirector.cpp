@@ -1,6 +1,5 @@
 #include "engine/scene/SceneDirector.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <utility>
 

@@ -17,7 +17,6 @@ void ControlWidget::Describe(Schema<ControlWidget>& schema) {
     schema.Extends<Widget>();
     schema.Setting("interactable", &ControlWidget::interactable);
     schema.Setting("colors", &ControlWidget::colors);
-    schema.Action("SetInteractable", &ControlWidget::SetInteractable);
 }
 
 void ControlWidget::SetInteractable(bool on) {

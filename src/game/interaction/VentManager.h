@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Cell.h"
 #include "engine/scene/Singleton.h"
 

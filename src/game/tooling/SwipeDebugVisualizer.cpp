@@ -1,7 +1,7 @@
 #include "game/tooling/SwipeDebugVisualizer.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/EnumNames.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DebugDraw.h"
 #include "engine/graphics/Screen.h"

@@ -191,7 +191,7 @@ TEST(ParticleEffect, PlaysWithItsChildrenAndLetsParticlesFinish) {
         "ParticleEffect": {"rate": 20, "lifetime": [2, 2], "speed": [0, 0], "size": [0, 0],
                            "emitterSize": [0, 0, 4], "emitterPosition": [0, 0, 2]},
         "children": [{"name": "Puff", "ParticleEffect": {"rate": 0, "looping": false, "duration": 0.5,
-                                                         "lifetime": [2, 2], "bursts": [{"count": 7}]}}]})"};
+                                                         "lifetime": [2, 2], "burst": 7}}]})"};
     auto& gas = world.Named<ParticleEffect>("Gas");
     auto& puff = world.Named<ParticleEffect>("Puff");
     gas.Play();

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
