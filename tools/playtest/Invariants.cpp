@@ -39,6 +39,10 @@ void CheckBarriers(const LevelMap& map) {
 }
 
 void CheckOccupants(const LevelMap& map) {
+    // Unlike the crew, a dead player leaves no body to account for the cell.
+    if (const auto* player = GridCharacterController::Instance(); player && player->IsDead()) {
+        return;
+    }
     for (const game::Node& node : map.Nodes()) {
         game::Node vacated = node;
         vacated.SetOccupied(false);
