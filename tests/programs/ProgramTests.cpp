@@ -97,10 +97,14 @@ TEST_F(ProgramTest, TheMonkeyPlaysTheSameWayForTheSameSeed) {
 }
 
 TEST_F(ProgramTest, AnInstalledGameRunsWhereverItIsMoved) {
-    EXPECT_EQ(Run("cmake --install \"$BUILD\" --prefix here >/dev/null && mv here there && "
-                  "test -z \"$(find there -type l)\" && "
-                  "SDL_VIDEODRIVER=offscreen timeout --preserve-status 3 there/bin/stowaway"),
-              0);
+    // The line after the seed's comes from the menu, and only by then does the signal close the game in good order.
+    EXPECT_EQ(Run(R"sh(set -e; cmake --install "$BUILD" --prefix here >/dev/null; mv here there
+                       test -z "$(find there -type l)"; touch log; trap 'cat log' EXIT
+                       SDL_VIDEODRIVER=offscreen there/bin/stowaway --verbose 2>log &
+                       while kill -0 $! && test "$(wc -l <log)" -lt 2; do sleep 0.1; done
+                       kill $!; wait $!)sh"),
+              0)
+        << output;
     EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
 
     // It does not fall back on the source tree or the build tree, which are still there.
