@@ -7,6 +7,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the sanitizers look for these names.
 /// An abort, such as the watchdog's, prints the stack too.
 extern "C" const char* __asan_default_options() {
     return "handle_abort=1:max_allocation_size_mb=1024:hard_rss_limit_mb=2048";
@@ -15,6 +16,7 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
 namespace fuzz {
 
