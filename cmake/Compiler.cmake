@@ -7,7 +7,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Without the sloppiness it caches nothing that uses a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Fused multiply-adds would round differently from build to build, and with them the game.
@@ -19,3 +20,7 @@ if(STOWAWAY_SANITIZE)
     add_compile_options(${sanitizers} ${STOWAWAY_SANITIZE_LEVEL} -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+# What nearly every file includes, and what took most of the time of a build.
+set(common_headers <algorithm> <any> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set>
+    <span> <stdexcept> <string> <vector> <fmt/core.h> <glm/ext/quaternion_float.hpp> <glm/mat4x4.hpp>)

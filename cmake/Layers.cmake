@@ -6,6 +6,7 @@
 function(add_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
     add_library(${name} OBJECT ${sources})
+    target_precompile_headers(${name} PRIVATE ${common_headers})
 
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${view})
