@@ -33,6 +33,7 @@ void Run(Fuzzer::Target target, const Options& options) {
 } // namespace
 } // namespace fuzz
 
+// NOLINTNEXTLINE(bugprone-exception-escape): catching would unwind, and remove the case that has failed.
 int main(int argc, char** argv) {
     using namespace fuzz;
 
