@@ -138,9 +138,11 @@ void GridTrapBase::ApplyPushbackEffect(MoveableGridEntityBase& entity, const Tra
     const std::string& name = entity.Object().Name();
     TrapLog().Info(Tint::Plain, "Attempting to push {} back {} tile(s)", name, effect.pushbackTiles);
     const Cell direction = CalculatePushDirection(entity, effect);
+    // A lock that is already set, such as the day's or the pause's, is not the push's to lift.
     auto* player = dynamic_cast<GridCharacterController*>(&entity);
-    if (player) {
-        player->LockMovement();
+    GridCharacterController* locked = player && !player->IsMovementLocked() ? player : nullptr;
+    if (locked) {
+        locked->LockMovement();
     }
     int moved = 0;
     while (moved < effect.pushbackTiles && entity.TryMove(direction)) {
@@ -149,8 +151,8 @@ void GridTrapBase::ApplyPushbackEffect(MoveableGridEntityBase& entity, const Tra
     if (moved < effect.pushbackTiles) {
         TrapLog().Info(Tint::Plain, "Pushback blocked after {} tile(s)", moved);
     }
-    if (player) {
-        player->UnlockMovement();
+    if (locked) {
+        locked->UnlockMovement();
     }
     TrapLog().Info(Tint::Plain, "Pushed {} back {} tile(s)", name, moved);
 }

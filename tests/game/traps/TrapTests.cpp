@@ -3,15 +3,18 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ParticleEffect.h"
 #include "game/TestLevel.h"
+#include "game/days/DayManager.h"
 #include "game/traps/GasPipeTrap.h"
 #include "game/traps/LaserTrap.h"
 #include "game/traps/TrapFootprint.h"
 #include "game/turns/EntityStatus.h"
+#include "game/ui/UIManager.h"
 #include "support/SoundRecorder.h"
 
 namespace game {
 namespace {
 
+using engine::Control;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using TrapSystem::GridTrapBase;
@@ -51,7 +54,6 @@ TEST(Trap, StunsAndPushesBackAsFarAsThereIsRoom) {
                     "......", //
                     "....#.", //
                     "..@..."};
-    level.Player().LockMovement();
     level.Player().SetCurrentDirection(Direction::UP);
     level.Player().MoveTo({2, 2});
     level.Walk(".");
@@ -63,6 +65,19 @@ TEST(Trap, StunsAndPushesBackAsFarAsThereIsRoom) {
     level.Walk("UURRU");
     EXPECT_EQ(PlayerCell(), (Cell{4, 2}));
     EXPECT_EQ(level.Logged("[LaserTrap] Pushback blocked after 1 tile(s)"), 1);
+}
+
+TEST(Trap, APushLeavesTheLockOfTheDaysChoiceInPlace) {
+    TestLevel level{{"###", "x@.", "..."},
+                    {.legend = R"("x": {"GridTrap": {"effects": [{"effectType": "Pushback",
+                                   "pushOppositeToMovement": false, "customPushDirection": [0, 1]}]}})",
+                     .objects = R"("Days", "Hud", "GameAudio")"}};
+    SkillTree::DayManager::Instance()->EndDay();
+    level.Press({Control::Space, Control::Right});
+    EXPECT_EQ(Applications(level), 1);
+    EXPECT_TRUE(level.Player().IsMovementLocked());
+    EXPECT_EQ(PlayerCell(), (Cell{1, 1}));
+    EXPECT_EQ(UIManager::Instance()->CurrentStateType(), UIStateType::AbilitySelection);
 }
 
 TEST(Trap, AffectsOncePerEntryAndNotOnItsOwnCell) {
