@@ -24,27 +24,40 @@ void VentInteractable::InitializeGridPosition() {
     }
 }
 
-void VentInteractable::Interact(engine::SceneObject& interactor) {
+bool VentInteractable::HandlePlayerMoveInto(engine::SceneObject& playerObject, Cell moveDirection) {
+    return IsActionInteractionAvailable() && DirectionCheck(playerObject) && Destination() &&
+           GridInteractable::HandlePlayerMoveInto(playerObject, moveDirection);
+}
+
+std::optional<Cell> VentInteractable::Destination() const {
     const VentManager* network = VentManager::Instance();
-    GridCharacterController* player = GridCharacterController::Instance();
+    const GridCharacterController* player = GridCharacterController::Instance();
     if (!network || !player || !Map()) {
         engine::Log::Error("[VentInteractable] {} needs a VentManager, a player and a map", Object().Name());
-        return;
+        return std::nullopt;
     }
-    const bool isExit = network->IsExit(*this);
-    const Cell destination = player->LocalCoord() + (isExit ? -network->Offset() : network->Offset());
+    const Cell destination = player->LocalCoord() + (network->IsExit(*this) ? -network->Offset() : network->Offset());
     if (!Map()->WithinBounds(destination) || Map()->IsWall(destination)) {
         engine::Log::Error("[VentInteractable] {} leads to {}, where there is no floor", Object().Name(), destination);
+        return std::nullopt;
+    }
+    return destination;
+}
+
+void VentInteractable::Interact(engine::SceneObject& interactor) {
+    const std::optional<Cell> destination = Destination();
+    if (!destination) {
         return;
     }
     if (auto* grabbable = Object().Get<GrabbableInteractable>()) {
         grabbable->ForceReleaseForPush();
     }
     if (AudioManager* audio = AudioManager::Instance()) {
-        audio->SetMonsterFootsteps("VentFootsteps", isExit ? 0.0f : 1.0f);
+        audio->SetMonsterFootsteps("VentFootsteps", VentManager::Instance()->IsExit(*this) ? 0.0f : 1.0f);
     }
-    player->GetMover().forcedDuration = 0.0f;
-    player->MoveTo(destination);
+    GridCharacterController& player = *GridCharacterController::Instance();
+    player.GetMover().forcedDuration = 0.0f;
+    player.MoveTo(*destination);
     GridInteractable::Interact(interactor);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/interaction/GridInteractable.h"
 
 namespace game {
@@ -9,9 +11,14 @@ class VentInteractable : public GridInteractable {
 public:
     static void Describe(engine::Schema<VentInteractable>& schema);
 
+    /// A vent that leads nowhere is not walked into, so that it costs nothing.
+    bool HandlePlayerMoveInto(engine::SceneObject& playerObject, Cell moveDirection) override;
+
 private:
     void Interact(engine::SceneObject& interactor) override;
     void InitializeGridPosition() override;
+    /// Where it takes the player; none, with the error logged, when it cannot or when that is not floor.
+    std::optional<Cell> Destination() const;
 };
 
 } // namespace game

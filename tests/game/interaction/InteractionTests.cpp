@@ -572,13 +572,19 @@ TEST(Vent, LeadsIntoTheNetworkAndBackWithWhatIsDragged) {
     EXPECT_EQ(level.Marks(), "omooo..");
 }
 
-TEST(Vent, ThatLeadsNowhereIsAnErrorAndCostsNothing) {
-    for (const Cell offset : {Cell{2, 0}, Cell{9, 0}}) {
-        InteractionLevel level{{"@v#"}, {.objects = Vents(offset)}};
-        level.Play("e");
-        EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("there is no floor")));
-        EXPECT_EQ(level.Player().LocalCoord(), (Cell{0, 0}));
-        EXPECT_EQ(level.ActionCount(), 0);
+TEST(Vent, ThatLeadsNowhereIsAnErrorAndCostsNothingFromTheListOrByWalkingIn) {
+    for (const auto& [settings, input] : {std::pair{"", "e"}, {R"("interactionType": "Action")", "R"}}) {
+        for (const Cell offset : {Cell{2, 0}, Cell{9, 0}}) {
+            SCOPED_TRACE(fmt::format("{} {}", input, offset));
+            InteractionLevel level{{"@x#"}, With("Vent", settings, Vents(offset))};
+            int steps = 0;
+            level.Player().OnActionTaken.Add(&level, [&] { ++steps; });
+            level.Play(input);
+            EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("there is no floor")));
+            EXPECT_EQ(level.Player().LocalCoord(), (Cell{0, 0}));
+            EXPECT_EQ(level.ActionCount(), 0);
+            EXPECT_EQ(steps, 0);
+        }
     }
 }
 
