@@ -32,7 +32,7 @@ enum class Control : std::uint8_t {
 
 enum class ControlKind {
     Button,
-    /// Rests at zero, or points in one of eight directions with length 1.
+    /// Rests at zero, or has length 1: the way it was pushed, which it keeps while it stays in one of eight sectors.
     Stick,
     /// In pixels from the lower left.
     Position,

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include <glm/geometric.hpp>
@@ -24,16 +25,22 @@ constexpr std::array<glm::vec2, 8> StickDirections{{{0.0f, 1.0f},
                                                     {-Diagonal, -Diagonal},
                                                     {-Diagonal, Diagonal}}};
 
-/// A trembling thumb must not read as a burst of new pushes.
+glm::vec2 SectorOf(glm::vec2 value) {
+    return std::ranges::max(StickDirections, {}, [value](glm::vec2 direction) { return glm::dot(value, direction); });
+}
+
+/// A trembling thumb must not read as a burst of new pushes. A push keeps the way it first pointed, so that which
+/// side of a diagonal it leans to is not lost.
 glm::vec2 SteadyStick(glm::vec2 raw, glm::vec2 held) {
     const float reach = glm::length(raw);
-    if (reach < (held == glm::vec2{} ? StickEngages : StickLetsGo)) {
+    const bool isHeld = held != glm::vec2{};
+    if (reach < (isHeld ? StickLetsGo : StickEngages)) {
         return {};
     }
-    if (reach < StickEngages || glm::dot(raw, held) >= StickKeepsDirection * reach) {
+    if (isHeld && (reach < StickEngages || glm::dot(raw, SectorOf(held)) >= StickKeepsDirection * reach)) {
         return held;
     }
-    return std::ranges::max(StickDirections, {}, [raw](glm::vec2 direction) { return glm::dot(raw, direction); });
+    return raw / reach;
 }
 
 Cell StepOfKey(Control key) {
@@ -50,8 +57,13 @@ Cell StepOfKey(Control key) {
     }
 }
 
+/// Along the axis it leans to most, and the vertical one when it leans to both alike.
 Cell StepOfStick(glm::vec2 direction) {
-    return direction.y == 0.0f ? Cell{RoundToInt(direction.x), 0} : Cell{0, RoundToInt(direction.y)};
+    if (direction == glm::vec2{}) {
+        return {};
+    }
+    const auto sign = [](float value) { return value > 0.0f ? 1 : -1; };
+    return std::abs(direction.x) > std::abs(direction.y) ? Cell{sign(direction.x), 0} : Cell{0, sign(direction.y)};
 }
 
 } // namespace

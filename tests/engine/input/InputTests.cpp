@@ -84,7 +84,7 @@ TEST_F(InputTest, OnePushOfAStickIsOneNoticeHoweverItTrembles) {
                                 {0.45f, 0.0f}}) {
         hands.Stick(raw);
     }
-    EXPECT_THAT(Heard(), ElementsAre("Move 1.0 0.0", "canceled"));
+    EXPECT_THAT(Heard(), ElementsAre("Move 1.0 0.2", "canceled"));
 
     hands.Stick({0.0f, -1.0f});
     hands.Stick({-0.7f, -0.7f});

@@ -53,6 +53,19 @@ TEST_F(PlayerInput, EachKeyAndEachPushOfTheStickIsOneStepAndOneAction) {
     EXPECT_EQ(level.ActionCount(), 9);
 }
 
+TEST_F(PlayerInput, AStickStepsAlongTheAxisItLeansToMost) {
+    for (const auto& [deflection, step] : {std::pair{glm::vec2{0.9f, -0.45f}, RIGHT},
+                                           {{-0.9f, -0.45f}, LEFT},
+                                           {{0.45f, 0.9f}, UP},
+                                           {{-0.45f, -0.9f}, DOWN},
+                                           {{-0.7f, 0.7f}, UP},
+                                           {{0.7f, -0.7f}, DOWN}}) {
+        hands.Stick(deflection);
+        hands.Stick({});
+        EXPECT_EQ(Moved(), step) << deflection.x << ", " << deflection.y;
+    }
+}
+
 TEST_F(PlayerInput, RollingFromOneKeyToAnotherStepsAtEveryChange) {
     hands.Press(Control::W);
     hands.Press(Control::D);
