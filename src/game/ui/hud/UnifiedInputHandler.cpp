@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "game/player/GridCharacterController.h"
 #include "game/player/InputManager.h"
+#include "game/turns/GameStateManager.h"
 #include "game/turns/ReactiveTurnManager.h"
 #include "game/ui/OptionalWidgets.h"
 #include "game/ui/UIEventBus.h"
@@ -12,9 +13,11 @@
 namespace game {
 namespace {
 
-bool IsPaused() {
+/// No turn passes during a pause, nor once the game has been won or lost.
+bool IsWorldHeld() {
     const UIManager* ui = UIManager::Instance();
-    return ui && ui->CurrentStateType() == UIStateType::Paused;
+    const GameState::GameStateManager* game = GameState::GameStateManager::Instance();
+    return (ui && ui->CurrentStateType() == UIStateType::Paused) || (game && game->HasPlayerWon().has_value());
 }
 
 } // namespace
@@ -81,7 +84,7 @@ void UnifiedInputHandler::Send(UIInputType input) const {
         engine::Log::Error("[UnifiedInputHandler] UIEventBus is NULL! Cannot send input.");
     } else if (input != UIInputType::Wait) {
         bus->TriggerInputReceived(input);
-    } else if (turnManager && !IsPaused()) {
+    } else if (turnManager && !IsWorldHeld()) {
         turnManager->RegisterPlayerAction();
     }
 }

@@ -2,10 +2,12 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneDirector.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/FadingGroup.h"
 #include "engine/widgets/Label.h"
 #include "game/TestLevel.h"
 #include "game/audio/AudioManager.h"
+#include "game/crew/GridEnemy.h"
 #include "game/turns/GameStateManager.h"
 #include "game/turns/PlayerStatus.h"
 #include "game/ui/Pointing.h"
@@ -232,6 +234,20 @@ TEST(EndScreens, OnlyTheDeclaredOneShowsAndItsButtonsLeadOn) {
     EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
     ClickOn(level, {"ExitButton"});
     EXPECT_TRUE(SceneDirector::Get().IsQuitting());
+}
+
+TEST(EndScreens, NoWaitPassesATurnOnceTheGameIsWonOrLost) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        HudLevel level{"#####", "#..E#", "#.@.#", "#...#", "#####"};
+        (won ? level.First<GridEnemy>().GetEntityStatus() : PlayerStatus::Instance())->Die();
+        level.Settle();
+        ASSERT_EQ(GameState::GameStateManager::Instance()->HasPlayerWon(), won);
+        level.hands.TapEach({Control::Space, Control::PadWest});
+        level.Named<engine::Button>("WaitButton").Click();
+        level.Frames();
+        EXPECT_EQ(level.ActionCount(), 0);
+    }
 }
 
 void ExpectControlsFitAFinger() {
