@@ -1,5 +1,7 @@
 #include "game/abilities/Ability.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Schema.h"
 #include "game/abilities/AbilityExtendedVision.h"
@@ -8,6 +10,7 @@
 #include "game/abilities/AbilitySuperPush.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/grid/LevelMap.h"
+#include "game/interaction/Interactable.h"
 #include "game/turns/ReactiveTurnManager.h"
 
 namespace game {
@@ -30,6 +33,7 @@ void Ability::Describe(engine::Schema<Ability>& schema) {
     schema.Setting("targetRange", &Ability::targetRange).Between(0, LevelMap::MaxSide);
     schema.Setting("consumesTurn", &Ability::consumesTurn);
     schema.Setting("turnCost", &Ability::turnCost).Between(1, ReactiveTurnSystem::MaxActionCost);
+    schema.Setting("noTargetMessage", &Ability::noTargetMessage);
 }
 
 std::shared_ptr<Ability> Ability::Create(const engine::Data& data, engine::Reader& reader) {
@@ -40,7 +44,12 @@ std::shared_ptr<Ability> Ability::Create(const engine::Data& data, engine::Reade
 }
 
 bool Ability::Trigger(PlayerAbilities& status) const {
-    if (!status.IsUnlocked(*this) || status.CooldownOf(*this) > 0) {
+    if (!status.IsUnlocked(*this)) {
+        return false;
+    }
+    if (const int turns = status.CooldownOf(*this); turns > 0) {
+        Interactable::ShowMessage(
+            fmt::format("{} is still recharging: {} more {}", skillName, turns, turns == 1 ? "turn" : "turns"), true);
         return false;
     }
     if (requiresTargeting) {

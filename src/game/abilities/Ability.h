@@ -25,7 +25,8 @@ public:
     static void Describe(engine::Schema<Ability>& schema);
     static std::shared_ptr<Ability> Create(const engine::Data& data, engine::Reader& reader);
 
-    /// Uses the ability, or opens the choice of its target. False when it is locked, cooling down or has failed.
+    /// Uses the ability, or opens the choice of its target. False when it is locked, cooling down or has failed;
+    /// a refusal that the player can do something about says why.
     bool Trigger(PlayerAbilities& status) const;
     virtual bool ExecuteAtTarget(PlayerAbilities& status, Cell targetPosition) const;
     virtual bool IsValidTarget(const PlayerAbilities& status, Cell currentPosition, Cell targetPosition) const;
@@ -40,6 +41,8 @@ public:
     int targetRange = 2;
     bool consumesTurn = true;
     int turnCost = 1;
+    /// Said when there is no cell to aim at.
+    std::string noTargetMessage = "Nothing in reach to use it on";
 
 protected:
     virtual bool Effect(PlayerAbilities& /*status*/) const { return false; }

@@ -97,6 +97,7 @@ bool AbilitySuperPush::Effect(PlayerAbilities& status) const {
         }
     }
     PushLog.Info(Tint::Plain, "No adjacent pushable object found!");
+    Interactable::ShowMessage(noTargetMessage, true);
     return false;
 }
 

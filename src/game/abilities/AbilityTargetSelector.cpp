@@ -5,6 +5,7 @@
 #include "game/abilities/Ability.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/grid/LevelMap.h"
+#include "game/interaction/Interactable.h"
 #include "game/interaction/TargetSelectionManager.h"
 #include "game/player/GridCharacterController.h"
 
@@ -29,6 +30,7 @@ void AbilityTargetSelector::StartTargetMode(const std::shared_ptr<const Ability>
         OfferCells(range, [this](Cell cell) { return IsValidTargetPosition(cell); });
         if (!selection->StartSelection(this)) {
             Log::Warning("AbilityTargetSelector: Failed to start selection for {}", ability->skillName);
+            Interactable::ShowMessage(ability->noTargetMessage, true);
             EndTargetMode();
         }
     }

@@ -61,6 +61,9 @@ public:
 
     virtual void UpdatePromptMessage() {}
 
+    /// Logs the message and posts it as a toast. A refusal that names its reason is a warning.
+    static void ShowMessage(const std::string& message, bool isWarning = false);
+
     /// Has `method` of `owner` called at every interaction, turning the events on if they are off.
     template <class Owner, class Method>
     void SubscribeEvent(Owner* owner, Method method) {
@@ -81,8 +84,6 @@ protected:
     /// Plays the particle effect and raises the events.
     virtual void Interact(engine::SceneObject& interactor);
 
-    /// Logs the message and posts it as a toast.
-    static void ShowMessage(const std::string& message, bool isWarning = false);
     static void ConsumeAdditionalActionPoints(int actionCost);
 
     /// From this object to its visual parent, as they stood when it was first needed.

@@ -8,11 +8,15 @@
 #include "game/interaction/PushableInteractable.h"
 #include "game/interaction/TargetSelectionManager.h"
 #include "game/turns/EntityStatus.h"
+#include "game/ui/UIEventBus.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/hud/AbilityUI.h"
 #include "game/vision/FogOfWarManager.h"
 
 namespace game {
 namespace {
 
+using engine::Control;
 using testing::ElementsAre;
 
 /// Crew who take so long to react that they stay where they are put.
@@ -103,6 +107,31 @@ TEST(Jump, WithNowhereToLandSpendsNothing) {
     EXPECT_TRUE(Learn(R"("Jump")").Trigger(Abilities()));
     EXPECT_EQ(level.Logged("AbilityTargetSelector: Failed to start selection for Pounce"), 1);
     EXPECT_EQ(level.ActionCount(), 0);
+}
+
+TEST(AbilityBar, AKeyThatIsRefusedSaysWhyForTwoSecondsAndCostsNothing) {
+    TestLevel level{{"@"}, {.objects = R"("Hud")"}};
+    for (const char* name : {"Jump", "SuperPush", "StunAOE"}) {
+        Abilities().unlockedAbilities.push_back(engine::LoadAsset<Ability>(name));
+    }
+    level.First<AbilityUI>().UpdateAbilities();
+    std::vector<FeedbackMessage> toasts;
+    UIEventBus::Instance()->OnFeedbackRequested.Add(&level,
+                                                    [&](const FeedbackMessage& toast) { toasts.push_back(toast); });
+
+    level.Press({Control::Digit1, Control::Digit2, Control::Digit3});
+    EXPECT_EQ(level.ActionCount(), 1) << "the roar acts, with nobody in reach";
+    level.Press({Control::Digit3});
+    EXPECT_EQ(level.ActionCount(), 1);
+    EXPECT_EQ(UIManager::Instance()->CurrentStateType(), UIStateType::Normal);
+    std::vector<std::string> warnings;
+    for (const FeedbackMessage& toast : toasts) {
+        EXPECT_EQ(toast.type, FeedbackMessageType::Warning) << toast.text;
+        EXPECT_EQ(toast.duration, 2.0f) << toast.text;
+        warnings.push_back(toast.text);
+    }
+    EXPECT_THAT(warnings, ElementsAre("Nowhere to land two tiles away", "Nothing to hurl: stand next to a crate",
+                                      "Roar is still recharging: 13 more turns"));
 }
 
 TEST(Roar, StunsTheLivingInItsSquareWithoutRenewingAStun) {

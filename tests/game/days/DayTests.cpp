@@ -161,10 +161,12 @@ TEST_F(Days, TheBarShowsTargetingAndCooldownAndACancelledChoiceCostsNothing) {
     Click("Ability1");
     level.Press({Control::E});
     EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 2}));
-    EXPECT_FALSE(isUsable("Ability1"));
     EXPECT_EQ(level.Named<AbilityButtonUI>("Ability1").TurnCounterText()->Text(), "4");
+    level.Press({Control::Digit1});
+    EXPECT_NE(State(), UIStateType::TargetSelection) << "it is recharging";
     level.Walk("....");
-    EXPECT_TRUE(isUsable("Ability1"));
+    level.Press({Control::Digit1});
+    EXPECT_EQ(State(), UIStateType::TargetSelection);
     EXPECT_FALSE(level.Named("Ability3").IsActive());
 }
 

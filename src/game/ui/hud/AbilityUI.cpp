@@ -95,7 +95,8 @@ void AbilityUI::UpdateAllButtonStates() const {
         const bool usable = activeTargetingAbility ? ability == activeTargetingAbility : turnsLeft <= 0;
         const engine::Color usableColor = activeTargetingAbility ? targetingColor : normalColor;
         button->SetAbilityName(ability->skillName);
-        button->SetInteractable(usable);
+        // A recharging one can still be pressed, and says how long it has to go.
+        button->SetInteractable(usable || !activeTargetingAbility);
         button->SetButtonColor(usable ? usableColor : disabledColor);
         button->SetTurnCounter(activeTargetingAbility ? 0 : turnsLeft);
     }
@@ -111,9 +112,12 @@ void AbilityUI::TriggerAbility(const Ability& ability) const {
         if (cues) {
             cues->PlayConfirmSound();
         }
-        ability.Trigger(*playerAbilities);
     } else if (cues) {
         cues->PlayBlockedSound();
+    }
+    if (playerAbilities) {
+        // Also while it recharges, so that it says why it does nothing.
+        ability.Trigger(*playerAbilities);
     }
 }
 
