@@ -1,13 +1,16 @@
+#include "engine/scene/SceneDirector.h"
 #include "engine/scene/Schema.h"
 #include "game/TestLevel.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityTargetSelector.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/crew/GridEnemy.h"
+#include "game/grid/Area.h"
 #include "game/interaction/GrabbableInteractable.h"
 #include "game/interaction/PushableInteractable.h"
 #include "game/interaction/TargetSelectionManager.h"
 #include "game/turns/EntityStatus.h"
+#include "game/turns/Settling.h"
 #include "game/ui/UIEventBus.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/AbilityUI.h"
@@ -132,6 +135,29 @@ TEST(AbilityBar, AKeyThatIsRefusedSaysWhyForTwoSecondsAndCostsNothing) {
     }
     EXPECT_THAT(warnings, ElementsAre("Nowhere to land two tiles away", "Nothing to hurl: stand next to a crate",
                                       "Roar is still recharging: 13 more turns"));
+}
+
+TEST(AbilityBar, EveryAbilityTheTutorialGivesCanBeTriedInItsNest) {
+    for (const char* name : {"Jump", "SuperPush", "StunAOE", "ExtendedVision"}) {
+        SCOPED_TRACE(name);
+        TestWorld world;
+        engine::SceneDirector::Get().Load("GameScene");
+        const std::shared_ptr<const Ability> ability = engine::LoadAsset<Ability>(name);
+        Abilities().unlockedAbilities.push_back(ability);
+        world.First<AbilityUI>().UpdateAbilities();
+        GridCharacterController& player = TestLevel::Player();
+        const auto tried = [&](Cell cell) {
+            player.MoveTo(cell);
+            world.RunUntil(IsWorldSettled);
+            world.hands.Tap(Control::Digit1);
+            world.hands.Tap(Control::E);
+            world.RunUntil(IsWorldSettled);
+            return Abilities().CooldownOf(*ability) > 0;
+        };
+        const auto& nest = world.Named<Area>("Nest").Coordinates();
+        EXPECT_TRUE(
+            std::ranges::any_of(nest, [&](Cell cell) { return TestLevel::Map().ValidMove(cell) && tried(cell); }));
+    }
 }
 
 TEST(Roar, StunsTheLivingInItsSquareWithoutRenewingAStun) {
