@@ -108,6 +108,8 @@ void GridEnemy::SetupActions() {
     // A walk to something that is gone leads nowhere, and so completes at once.
     const auto cellOf = [this](const auto& entity) { return entity ? entity->LocalCoord() : LocalCoord(); };
     const auto targetIsInRange = [this] { return detectedObject && HasInRange(detectedObject->LocalCoord()); };
+    // A body is taken only from beside it: a walk that ends farther off gives up the errand's plan.
+    const auto isNextToAlly = [this] { return !deadAlly || beliefs.at("AtAlly").Evaluate(); };
     const int stun = GetEntityStatus() ? GetEntityStatus()->StunnedTurnsRemaining() : 0;
 
     // The planner tries the actions in this order.
@@ -125,8 +127,9 @@ void GridEnemy::SetupActions() {
          .needs = {}, .gives = {"FoundValidWeapon"}},
         {.name = "Find Path to Dead Ally",
          .strategy = walk({.destination = [this] { return deadAlly ? CellUnder(deadAlly->Object()) : LocalCoord(); },
-                           .stopCondition = [this] { return !deadAlly || beliefs.at("AtAlly").Evaluate(); },
-                           .approaches = true}),
+                           .stopCondition = isNextToAlly,
+                           .approaches = true,
+                           .failCondition = [isNextToAlly] { return !isNextToAlly(); }}),
          .needs = {"FoundDeadAlly"}, .gives = {"AtAlly"}},
         {.name = "Grab Dead Ally",
          .strategy = Run([this] { GrabDeadAlly(); }),

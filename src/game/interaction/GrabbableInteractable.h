@@ -43,6 +43,8 @@ private:
     void CompleteGrab(engine::SceneObject* grabber);
     void FinalizeRelease();
     bool CanLieOn(Cell cell) const;
+    /// Where it lies already, or where nothing else is.
+    bool HasRoomOn(Cell cell) const;
     bool CheckReleaseCell() const;
     void PositionEnemyInFront(Cell holderCell, Cell direction);
     void MoveToPosition(Cell target);

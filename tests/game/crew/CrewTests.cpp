@@ -506,6 +506,7 @@ TEST(CrewBody, ADeadAllyIsFetchedAndCarriedToTheNearestSafeSpaceOnce) {
 TEST(CrewBody, OneThatHasBeenDealtWithIsLeftAloneAndHidesNoOther) {
     CrewLevel level{{"#########", //
                      "FA.BE..S#", //
+                     "#.......#", //
                      "#########", //
                      "#lk#@####"}};
     GridEnemy& other = level.Named<GridEnemy>("Crew");
@@ -526,6 +527,30 @@ TEST(CrewBody, WithoutASafeSpaceItIsLeftWhereItWasFound) {
     level.Ann().UseVision();
     EXPECT_TRUE(level.WaitUntil([&] { return level.Bob().GetEntityStatus()->DealtWith(); }, 6));
     EXPECT_EQ(level.Bob().LocalCoord(), (Cell{6, 2}));
+}
+
+TEST(CrewBody, IsTakenOnlyFromBesideItAndNeverOntoACellThatSomethingElseHolds) {
+    {
+        CrewLevel level{{"#AcB..F#", "########", "#lk#@###"}};
+        level.Kill(level.Bob());
+        level.Alert(level.Ann());
+        level.Ann().UseVision();
+        level.Walk("...");
+        EXPECT_FALSE(level.Bob().MyGrabbableInteraction()->IsGrabbed()) << "the crate is in the way";
+        EXPECT_EQ(level.Bob().LocalCoord(), (Cell{3, 2}));
+        EXPECT_EQ(level.Ann().LocalCoord(), (Cell{1, 2}));
+    }
+    CrewLevel level{{"#######", //
+                     "#Ac..S#", //
+                     "#B...F#", //
+                     "#######", //
+                     "#lk#@##"}};
+    level.Kill(level.Bob());
+    level.Alert(level.Ann());
+    level.Ann().UseVision();
+    level.Walk(".");
+    ASSERT_TRUE(level.Bob().MyGrabbableInteraction()->IsHeldBy(level.Ann().Object()));
+    EXPECT_EQ(level.Bob().LocalCoord(), level.Ann().LocalCoord()) << "she faces the crate";
 }
 
 TEST(CrewBody, InItsBearersHandsItIsNotThePlayersToRelease) {

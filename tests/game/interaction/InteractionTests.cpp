@@ -323,7 +323,8 @@ TEST(Grabbable, ABodyOnASharedCellLeavesTheOtherOccupantsMarksAlone) {
     {
         InteractionLevel level{{".B.", "@.t"}, {.legend = BodyLegend}};
         level.Play("Rnee");
-        EXPECT_EQ(level.Marks(), ".om");
+        EXPECT_EQ(level.CellOf("Corpse"), level.Player().LocalCoord()) << "there is a terminal in front";
+        EXPECT_EQ(level.Marks(), ".mo");
         level.Named("Corpse").SetActive(false);
         EXPECT_EQ(level.Marks(), ".oo");
     }
