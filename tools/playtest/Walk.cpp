@@ -89,7 +89,7 @@ private:
     }
 
     bool IsOrComesFree(Cell cell) const {
-        return map.ValidMove(cell) || cell == start || (crew.contains(cell) && !map.IsWall(cell));
+        return map.ValidMove(cell) || cell == start || cell == body || (crew.contains(cell) && !map.IsWall(cell));
     }
 
     const game::LevelMap& map;

@@ -1,7 +1,5 @@
 #include "game/abilities/AbilitySuperPush.h"
 
-#include <algorithm>
-
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -37,14 +35,6 @@ PushableInteractable* FindPushableAtPosition(Cell cell) {
 GridEnemy* FindEnemyAtPosition(Cell cell) {
     return engine::Scene::Get().FirstWhere<GridEnemy>(
         [=](const GridEnemy& enemy) { return enemy.LocalCoord() == cell && !enemy.IsDead(); });
-}
-
-/// A body that is being dragged marks no cell, but is in the way all the same.
-bool IsBodyAt(Cell cell) {
-    return std::ranges::any_of(GridInteractable::AllOn(cell), [](const GridInteractable* interactable) {
-        const auto* grabbable = dynamic_cast<const IGrabbable*>(interactable);
-        return grabbable && grabbable->IsEnemyObject();
-    });
 }
 
 void ApplyStunEffect(const GridEnemy& enemy, const SuperPushEffect& effect) {
@@ -163,7 +153,7 @@ bool AbilitySuperPush::MayAdvance(Slide& slide, const LevelMap& map) const {
             PushLog.Info(Tint::Plain, "Push will stop at enemy at {}", next);
             return false;
         }
-    } else if (map.IsOccupied(next) || IsBodyAt(next)) {
+    } else if (map.IsOccupied(next)) {
         PushLog.Info(Tint::Plain, "Push stopped by obstacle at {}", next);
         return false;
     }

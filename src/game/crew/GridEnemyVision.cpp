@@ -74,7 +74,9 @@ void GridEnemy::Examine(VisionTile tile, const engine::SceneObject* occupant, Sc
     } else if (seen) {
         LookForDiscrepancy(*seen, *node, tile.localCoord, scan);
     }
-    if ((node->Occupied() && !node->BlocksVision()) || (isLit && node->IsTrap())) {
+    // What it carries itself is in its way only until its next step.
+    const bool isCarried = GetGrabbedObject() && GetGrabbedObject()->GetGridPosition() == tile.localCoord;
+    if ((node->Occupied() && !node->BlocksVision() && !isCarried) || (isLit && node->IsTrap())) {
         avoidTiles.insert(tile.localCoord);
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -7,9 +8,21 @@
 #include "game/entities/GridTogglableEntity.h"
 #include "game/grid/GridExtensions.h"
 #include "game/grid/LevelMap.h"
+#include "game/interaction/GridInteractable.h"
 #include "game/player/GridCharacterController.h"
 
 namespace game {
+namespace {
+
+/// A body in somebody's hands marks its cell only until they move on.
+bool IsHeldOn(Cell cell) {
+    return std::ranges::any_of(GridInteractable::AllOn(cell), [](const GridInteractable* interactable) {
+        const auto* held = dynamic_cast<const IGrabbable*>(interactable);
+        return held && held->IsGrabbed();
+    });
+}
+
+} // namespace
 
 Cell GridEnemy::GetDestination() {
     if (!myDestinations.empty()) {
@@ -85,7 +98,7 @@ bool GridEnemy::LeavesSomethingBehind() const {
 
 bool GridEnemy::HasFixture(Cell cell) const {
     const Node node = CurrentMap()->GetNode(cell);
-    if (!node.Occupied() || node.MovableEntity() || node.Door()) {
+    if (!node.Occupied() || node.MovableEntity() || node.Door() || IsHeldOn(cell)) {
         return false;
     }
     const GridEntityBase* occupant = OccupantOf(cell);

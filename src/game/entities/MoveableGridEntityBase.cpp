@@ -31,7 +31,7 @@ bool MoveableGridEntityBase::TryMove(Cell direction) {
         return false;
     }
     const Cell dest = LocalCoord() + direction;
-    if (!map->ValidMove(dest)) {
+    if (!map->ValidMove(dest) && !IsCellOfItsBody(dest)) {
         engine::Log::Info("{}: {} {}", Object().Name(), dest,
                           map->WithinBounds(dest) ? "is occupied" : "out of bounds");
         return false;
@@ -66,6 +66,12 @@ void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {
     } else {
         grabbedObject = object;
     }
+}
+
+// The body moves on first, and makes room.
+bool MoveableGridEntityBase::IsCellOfItsBody(Cell cell) const {
+    return grabbedObject && grabbedObject->IsEnemyObject() && grabbedObject->GetGridPosition() == cell &&
+           !OccupantOf(cell, this);
 }
 
 bool MoveableGridEntityBase::CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const {

@@ -53,6 +53,8 @@ protected:
 
 private:
     bool ClaimsCell() const override { return !IsDead(); }
+    /// A body that it drags keeps its cell from everybody else.
+    bool IsCellOfItsBody(Cell cell) const;
     bool CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const;
 
     std::optional<Mover> mover;

@@ -102,6 +102,9 @@ bool HoldableInteractable::AttachTo(engine::SceneObject* taker) {
     }
     holder = taker;
     VacateCell();
+    if (KeepsCellWhileHeld()) {
+        Map()->SetOccupied(GetGridPosition(), true);
+    }
     if (entity) {
         entity->GrabObject(this);
     }
@@ -135,11 +138,13 @@ void HoldableInteractable::ForceRelease() {
 }
 
 void HoldableInteractable::LeavePlay() {
+    const bool hasMarks = !IsGrabbed() || KeepsCellWhileHeld();
     if (IsGrabbed()) {
         Detach();
         ShowHeld(false);
         UpdatePromptMessage();
-    } else {
+    }
+    if (hasMarks) {
         VacateCell();
     }
 }
@@ -159,7 +164,15 @@ std::string HoldableInteractable::PositionText(const engine::SceneObject& object
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
 }
 
+bool HoldableInteractable::KeepsCellWhileHeld() const {
+    return IsGrabbed() && IsEnemyObject() && OccupiesTile();
+}
+
 glm::vec3 HoldableInteractable::AssignCell(Cell cell) {
+    const bool keepsCell = KeepsCellWhileHeld();
+    if (keepsCell) {
+        VacateCell();
+    }
     UpdateGridPositionWithoutOccupancy(cell);
     if (GridInteractable* parent = ParentInteractable()) {
         parent->UpdateGridPositionWithoutOccupancy(cell);
@@ -167,6 +180,9 @@ glm::vec3 HoldableInteractable::AssignCell(Cell cell) {
     // The dead are wherever their bodies are.
     if (auto* corpse = Object().GetInChildren<MoveableGridEntityBase>()) {
         corpse->SetLocalCoord(cell);
+    }
+    if (keepsCell) {
+        Map()->SetOccupied(cell, true);
     }
     return Map()->CentreAtHeight(cell, Object().Position().y);
 }

@@ -235,7 +235,7 @@ TEST(SuperPush, ABodyLyingOrHeldStopsTheCrateWhereItIsAndTakesNoEffects) {
         if (held) {
             level.First<GridEnemy>().MyGrabbableInteraction()->PerformGrab(level.Named("Hook"), false);
         }
-        EXPECT_NE(level.Map().IsOccupied({3, 0}), held);
+        EXPECT_TRUE(level.Map().IsOccupied({3, 0}));
         Learn(R"("SuperPush")").Trigger(Abilities());
         EXPECT_TRUE(TargetSelectionManager::Instance()->Execute());
         level.Settle();

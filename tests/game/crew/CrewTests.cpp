@@ -18,6 +18,7 @@ namespace {
 using engine::Control;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// "A" is Ann and "B" is Bob, both facing right; "R" is Ann with a round of "1" and "2", the lower row first.
 /// "l" is a small lamp and "k" its switch, "F" a lamp that lights the whole room, "Z" a laser that points down.
@@ -148,7 +149,7 @@ TEST(CrewPatrol, WhatItWalksThroughUnseenOrDiesInKeepsItsCell) {
     level.Kill(level.Ann());
     level.Press({Control::E});
     ASSERT_NE(level.Player().GetGrabbedObject(), nullptr);
-    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 0}, Cell{3, 0}, Cell{4, 0}, Cell{5, 0}, Cell{7, 0}));
+    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 0}, Cell{3, 0}, Cell{4, 0}, Cell{5, 0}, Cell{7, 0}, Cell{8, 0}));
 }
 
 TEST(CrewPatrol, FurnitureKeepsItsCellWhoeverCrossesItOrIsTakenFromIt) {
@@ -497,6 +498,9 @@ TEST(CrewBody, ADeadAllyIsFetchedAndCarriedToTheNearestSafeSpaceOnce) {
 
     ASSERT_TRUE(level.WaitUntil([&] { return !level.Body().IsGrabbed(); }));
     EXPECT_EQ(level.Ann().LocalCoord(), (Cell{1, 4}));
+    EXPECT_EQ(level.Body().GetGridPosition(), (Cell{1, 4})) << "a wall is in front of her";
+    // Besides the lamps and the switch, nothing marks a cell along the way.
+    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{1, 0}, Cell{2, 0}, Cell{1, 2}, Cell{1, 4}));
     EXPECT_TRUE(level.Bob().GetEntityStatus()->DealtWith());
     EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
     EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
@@ -551,6 +555,43 @@ TEST(CrewBody, IsTakenOnlyFromBesideItAndNeverOntoACellThatSomethingElseHolds) {
     level.Walk(".");
     ASSERT_TRUE(level.Bob().MyGrabbableInteraction()->IsHeldBy(level.Ann().Object()));
     EXPECT_EQ(level.Bob().LocalCoord(), level.Ann().LocalCoord()) << "she faces the crate";
+}
+
+TEST(CrewBody, NobodyWalksIntoOneThatIsDraggedOrCarried) {
+    for (const bool byPlayer : {true, false}) {
+        const char* how = byPlayer ? "dragged" : "carried";
+        // Ann's way to her stop runs through the body that the player, or Bob, holds in front of them.
+        CrewLevel level{{"##########",                           //
+                         "#........#",                           //
+                         "#R..E..1.#",                           //
+                         byPlayer ? "#...@....#" : "#...B....#", //
+                         "##########",                           //
+                         byPlayer ? "##########" : "#@########"}};
+        GridEnemy& dead = level.Named<GridEnemy>("Crew");
+        level.Kill(dead);
+        GrabbableInteractable& body = *dead.MyGrabbableInteraction();
+        MoveableGridEntityBase& bearer = byPlayer ? static_cast<MoveableGridEntityBase&>(level.Player()) : level.Bob();
+        bearer.MoveTo(bearer.LocalCoord());
+        bearer.SetCurrentDirection(Direction::UP);
+        if (byPlayer) {
+            level.Press({Control::E});
+        } else {
+            level.First<ReactiveTurnSystem::ReactiveTurnManager>().OnPlayerAction.RemoveAll(&bearer);
+            body.PerformGrab(bearer.Object(), true);
+            level.Settle();
+        }
+        ASSERT_TRUE(body.IsHeldBy(bearer.Object())) << how;
+        ASSERT_EQ(body.GetGridPosition(), (Cell{4, 3})) << how;
+
+        const auto hasArrived = [&] {
+            EXPECT_NE(level.Ann().LocalCoord(), body.GetGridPosition()) << how;
+            return level.Ann().LocalCoord() == Cell{7, 3};
+        };
+        EXPECT_TRUE(level.WaitUntil(hasArrived, 12)) << how;
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAre(Cell{4, 2}, Cell{4, 3}, Cell{7, 3})) << how;
+        body.Object().SetActive(false);
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAre(Cell{4, 2}, Cell{7, 3})) << how;
+    }
 }
 
 TEST(CrewBody, InItsBearersHandsItIsNotThePlayersToRelease) {

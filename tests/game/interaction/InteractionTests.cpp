@@ -654,6 +654,8 @@ void ExpectConsistency() {
         if (!held) {
             (holdable || thing->Object().Get<PushableInteractable>() ? movables : objects)
                 .insert(thing->GetGridPosition());
+        } else if (holdable->IsEnemyObject()) {
+            objects.insert(thing->GetGridPosition());
         }
     }
     for (const Node& node : TestLevel::Map().Nodes()) {
