@@ -40,8 +40,8 @@ enum class ControlKind {
     Impulse,
 };
 
-/// What a control means in menus, whatever its device.
-enum class Usage { None, Submit, Cancel };
+/// What a control means in menus, whatever its device. Previous and Next step through a menu's controls in turn.
+enum class Usage { None, Submit, Cancel, Previous, Next };
 
 struct ControlInfo {
     Control control;

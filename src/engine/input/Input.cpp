@@ -156,9 +156,14 @@ void Input::FollowMenuControl(Control control, glm::vec2 before) {
         return;
     }
     const ControlInfo& info = InfoOf(control);
-    if (info.usage != Usage::None) {
-        (info.usage == Usage::Submit ? OnSubmit : OnCancel).Raise();
-    } else if (info.kind == ControlKind::Stick) {
+    switch (info.usage) {
+    case Usage::Submit: OnSubmit.Raise(); return;
+    case Usage::Cancel: OnCancel.Raise(); return;
+    case Usage::Previous: OnStep.Raise(-1); return;
+    case Usage::Next: OnStep.Raise(1); return;
+    case Usage::None: break;
+    }
+    if (info.kind == ControlKind::Stick) {
         if (const Cell step = StepOfStick(Value(control)); step != StepOfStick(before)) {
             OnNavigate.Raise(step);
         }

@@ -35,6 +35,8 @@ public:
     Event<const PointerEvent&> OnPointer;
     /// One step along one axis, with y upward.
     Event<Cell> OnNavigate;
+    /// One step through the controls in turn: −1 back, 1 on.
+    Event<int> OnStep;
     Event<> OnSubmit;
     Event<> OnCancel;
 

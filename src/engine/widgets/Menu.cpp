@@ -1,5 +1,6 @@
 #include "engine/widgets/Menu.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -72,6 +73,19 @@ void Menu::Navigate(glm::vec2 direction) {
             focus = to;
         }
     }
+}
+
+void Menu::Step(int step) {
+    const std::vector<ControlWidget*> controls = ReachableControls();
+    const auto count = std::ssize(controls);
+    if (count == 0) {
+        return;
+    }
+    auto at = std::ranges::find(controls, Focus()) - controls.begin();
+    if (at == count) {
+        at = step > 0 ? -1 : count;
+    }
+    focus = controls[static_cast<std::size_t>(((at + step) % count + count) % count)];
 }
 
 void Menu::Submit() {

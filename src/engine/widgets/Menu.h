@@ -23,6 +23,8 @@ public:
     void SetFocus(ControlWidget* control);
     /// Adjusts the control in focus, or else moves the focus to the nearest control that way.
     void Navigate(glm::vec2 direction);
+    /// Moves the focus that many controls on, or back, in the order of the file and round from the last to the first.
+    void Step(int step);
     void Submit();
     void Cancel() const { onCancel.Raise(); }
     const std::shared_ptr<Sprite>& FocusRing() const { return focusRing; }

@@ -26,6 +26,11 @@ Widgets::Widgets() {
             menu->Navigate({step.x, step.y});
         }
     });
+    input.OnStep.Add(this, [this](int step) {
+        if (Menu* menu = SteerMenu()) {
+            menu->Step(step);
+        }
+    });
     input.OnSubmit.Add(this, [this] {
         if (Menu* menu = SteerMenu()) {
             menu->Submit();

@@ -128,6 +128,14 @@ TEST_F(WidgetTest, KeysAndPadsSteerTheTopmostMenu) {
     EXPECT_FALSE(world.Named("Faded").IsActive()) << "the focus passes over what cannot be clicked";
 }
 
+TEST_F(WidgetTest, TheKeysForPreviousAndNextStepThroughAMenuInTurnAndEConfirms) {
+    using enum Control;
+    Show(R"({"Menu": {}, "Column": {}, "children": [{"name": "A", "Button": {}},
+             {"name": "B", "Button": {}}, {"name": "Faded", "Button": {"interactable": false}}, {"name": "C", "Button": {}}]})");
+    world.hands.TapEach({R, E, R, RightShoulder, E, Q, E, LeftShoulder, LeftShoulder, Enter, R, PadSouth});
+    EXPECT_THAT(clicks, ElementsAre("B", "A", "C", "A", "B"));
+}
+
 TEST_F(WidgetTest, OutsideMenusOnlyShortcutsWorkAndOnlyWhileUncovered) {
     Show(R"({"name": "Open", "Shortcut": {"keys": ["<Keyboard>/c"]},
              "Button": {"onClick": [{"target": "Shut", "action": "SetActive", "argument": true}]}},

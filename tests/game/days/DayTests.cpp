@@ -89,7 +89,7 @@ TEST_F(Days, EachBodyInTheNestBringsAnAbilityWhileThereAreAnyAndNoDayEndsAfterTh
 
 TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
     BringHome(0);
-    for (const Control key : {Control::Space, Control::P, Control::Escape, Control::Up, Control::E, Control::Escape}) {
+    for (const Control key : {Control::Space, Control::P, Control::Escape, Control::Up, Control::Escape}) {
         level.hands.Tap(key);
         level.Frames(20);
     }
@@ -108,6 +108,22 @@ TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
     EXPECT_EQ("Choose" + Unlocked().front()->name, options[1]);
     EXPECT_EQ(Day(), 2);
     EXPECT_FALSE(level.Player().IsMovementLocked());
+}
+
+// The E that lets go of the body must not choose as well.
+TEST_F(Days, TheKeysThatTheHudNamesMoveBetweenTheCardsAndChooseOne) {
+    using enum Control;
+    const auto chosenBy = [&](int row, std::initializer_list<Control> keys, std::size_t card) {
+        BringHome(row);
+        const std::vector<std::string> options = Options();
+        ASSERT_EQ(options.size(), 3U);
+        level.hands.TapEach(keys);
+        level.Settle();
+        ASSERT_EQ(std::ssize(Unlocked()), row + 1);
+        EXPECT_EQ("Choose" + Unlocked().back()->name, options[card]);
+    };
+    chosenBy(0, {R, R, Q, E}, 1);
+    chosenBy(1, {RightShoulder, LeftShoulder, LeftShoulder, PadSouth}, 2);
 }
 
 TEST_F(Days, NoDayEndsTwiceNorForTheDead) {

@@ -9,12 +9,16 @@
 #include "engine/widgets/Label.h"
 #include "game/TestLevel.h"
 #include "game/audio/AudioManager.h"
+#include "game/turns/GameStateManager.h"
+#include "game/turns/PlayerStatus.h"
 #include "game/ui/Pointing.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/menu/MainMenuManager.h"
 
 namespace game {
 namespace {
 
+using engine::Control;
 using engine::Preferences;
 using engine::SceneDirector;
 using engine::Screen;
@@ -106,6 +110,28 @@ TEST_F(MainMenu, TheWavesShowAndSetTheMasterVolume) {
     EXPECT_EQ(world.Named<engine::Image>("Speaker").GetSprite()->name, "IconSpeakerOff");
     world.hands.Swipe(speaker, speaker + glm::vec2{50, 0});
     EXPECT_NEAR(Preferences::Get().GetFloat("MasterVolume"), 0.4f, 0.001f);
+}
+
+// The Controls tab names E for confirming and Q and R for the previous and the next choice.
+TEST_F(MainMenu, InEveryMenuEConfirmsAndQAndRChooseAsTheControlsTabSays) {
+    using enum Control;
+    const auto shown = [](std::string_view name) { return TestWorld::Named(name).IsActiveInHierarchy(); };
+    Open();
+    world.hands.TapEach({R, E});
+    ASSERT_TRUE(shown("OptionsScreen"));
+    world.hands.TapEach({R, R, Q, E});
+    EXPECT_TRUE(shown("GraphicsPage"));
+    world.hands.TapEach({Escape, R, Q, E});
+    EXPECT_EQ(SceneDirector::Get().ActiveName(), "GameScene");
+
+    world.hands.TapEach({P, Up, E});
+    EXPECT_EQ(UIManager::Instance()->CurrentStateType(), UIStateType::Normal) << "the pause menu resumed";
+    StatusSystem::PlayerStatus::Instance()->Die();
+    world.hands.TapEach({E});
+    EXPECT_FALSE(StatusSystem::PlayerStatus::Instance()->IsDead()) << "the lose screen restarted";
+    GameState::GameStateManager::OnPlayerWin.Raise();
+    world.hands.TapEach({R, R, Q, E});
+    EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
 }
 
 TEST(MenuDoor, OpensForAnApproachAndLoadsOnceTheScreenIsCovered) {
