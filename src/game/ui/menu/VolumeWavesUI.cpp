@@ -1,6 +1,7 @@
 #include "game/ui/menu/VolumeWavesUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Schema.h"
@@ -9,11 +10,6 @@
 #include "engine/widgets/Slider.h"
 
 namespace game {
-namespace {
-
-constexpr float Silence = 0.001f;
-
-} // namespace
 
 ENGINE_COMPONENT(VolumeWavesUI);
 
@@ -47,10 +43,12 @@ void VolumeWavesUI::OnPress(glm::vec2 screenPoint) {
 
 void VolumeWavesUI::OnDrag(glm::vec2 screenPoint) {
     if (slider) {
-        slider->SetValue(std::clamp(startValue + (screenPoint.x - startPointer.x) * sensitivity, 0.0f, 1.0f));
+        const float value = std::clamp(startValue + (screenPoint.x - startPointer.x) * sensitivity, 0.0f, 1.0f);
+        slider->SetValue(LevelNearest(value));
     }
 }
 
+// The click area is split evenly among the bars: a point over bar k sets the volume that lights bars 1 to k.
 float VolumeWavesUI::ValueUnder(glm::vec2 screenPoint) const {
     const engine::Rectangle& area = clickArea ? *clickArea : GetRectangle();
     const auto point = area.ToLocal(screenPoint);
@@ -58,18 +56,31 @@ float VolumeWavesUI::ValueUnder(glm::vec2 screenPoint) const {
         return slider->Value();
     }
     const float width = area.Size().x;
-    return width > 0.0f ? std::clamp(point->x / width + 0.5f, 0.0f, 1.0f) : 0.0f;
+    const float share = width > 0.0f ? std::clamp(point->x / width + 0.5f, 0.0f, 1.0f) : 0.0f;
+    return LevelOf(std::ceil(share * Levels()));
 }
 
+float VolumeWavesUI::Levels() const {
+    return static_cast<float>(waves.size());
+}
+
+float VolumeWavesUI::LevelOf(float bars) const {
+    return waves.empty() ? 0.0f : bars / Levels();
+}
+
+float VolumeWavesUI::LevelNearest(float value) const {
+    return LevelOf(std::round(value * Levels()));
+}
+
+// A bar is lit once the volume passes its near end, so any sound lights one.
 void VolumeWavesUI::Redraw(float value) const {
-    const float lit = static_cast<float>(waves.size()) * value;
     for (std::size_t index = 0; index < waves.size(); ++index) {
         if (waves[index]) {
-            waves[index]->SetColor(static_cast<float>(index + 1) <= lit ? onColor : offColor);
+            waves[index]->SetColor(value > LevelOf(static_cast<float>(index)) ? onColor : offColor);
         }
     }
     if (speakerIcon) {
-        speakerIcon->SetSprite(value <= Silence ? speakerOffSprite : speakerOnSprite);
+        speakerIcon->SetSprite(value > 0.0f ? speakerOnSprite : speakerOffSprite);
     }
 }
 

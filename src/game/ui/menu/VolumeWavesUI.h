@@ -13,7 +13,7 @@ class Sprite;
 
 namespace game {
 
-/// Shows a slider's value as a speaker with a row of bars, and sets it by a click or a sideways drag.
+/// Shows a slider's value as a speaker with a row of bars, and sets it, a bar at a time, by a click or a sideways drag.
 class VolumeWavesUI : public engine::Widget {
 public:
     static void Describe(engine::Schema<VolumeWavesUI>& schema);
@@ -24,7 +24,12 @@ private:
     void OnPress(glm::vec2 screenPoint) override;
     void OnDrag(glm::vec2 screenPoint) override;
 
+    /// The volume of the bar under the point, or silence left of the bars.
     float ValueUnder(glm::vec2 screenPoint) const;
+    float Levels() const;
+    /// The volume that lights that many bars and no more.
+    float LevelOf(float bars) const;
+    float LevelNearest(float value) const;
     void Redraw(float value) const;
 
     engine::Ref<engine::Slider> slider;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Project.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Dropdown.h"
@@ -97,19 +98,40 @@ TEST_F(MainMenu, ListsEachResolutionOnceAndKeepsTheStoredOne) {
     EXPECT_EQ(Preferences::Get().GetInt("ResolutionIndex"), 2);
 }
 
-TEST_F(MainMenu, TheWavesShowAndSetTheMasterVolume) {
-    Preferences::Get().SetFloat("MasterVolume", 0.5f);
+// The waves stand for the master volume, a quarter to each bar.
+TEST_F(MainMenu, AClickOnABarLightsItAndThoseBeforeItAndSetsTheVolumeThatTheyShow) {
+    const auto shown = [&] {
+        const engine::Color lit = *engine::Project::Get().FindColor("controlLight");
+        std::string bars;
+        for (const char* wave : {"Wave1", "Wave2", "Wave3", "Wave4"}) {
+            bars += world.Named<engine::Image>(wave).GetColor() == lit ? "|" : ".";
+        }
+        return bars + " " + world.Named<engine::Image>("Speaker").GetSprite()->name;
+    };
+    Preferences::Get().SetFloat("MasterVolume", 0.1f);
     Open();
-    const auto colorOf = [&](const char* wave) { return world.Named<engine::Image>(wave).GetColor(); };
-    EXPECT_EQ(colorOf("Wave4"), colorOf("Wave1"));
-    EXPECT_NE(colorOf("Wave5"), colorOf("Wave1"));
+    EXPECT_EQ(shown(), "|... IconSpeaker") << "a faint sound lights the first bar";
+
+    const std::string lit[] = {"|... IconSpeaker", "||.. IconSpeaker", "|||. IconSpeaker", "|||| IconSpeaker"};
+    for (int bar = 3; bar >= 0; --bar) {
+        const auto& wave = world.Named<engine::Rectangle>(fmt::format("Wave{}", bar + 1));
+        for (const float across : {-0.45f, 0.0f, 0.45f}) {
+            world.hands.Touch(wave.ToScreen({across * wave.Size().x, 0.0f}));
+            EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 0.25f * static_cast<float>(bar + 1)) << bar << across;
+            EXPECT_EQ(world.Named<engine::Label>("MasterText").Text(), fmt::format("{}%", 25 * (bar + 1)));
+            EXPECT_EQ(shown(), lit[bar]) << across;
+        }
+    }
 
     const glm::vec2 speaker = world.Named<engine::Rectangle>("Speaker").ToScreen({});
-    world.hands.Click(speaker);
+    world.hands.Touch(speaker);
     EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 0.0f);
-    EXPECT_EQ(world.Named<engine::Image>("Speaker").GetSprite()->name, "IconSpeakerOff");
+    EXPECT_EQ(shown(), ".... IconSpeakerOff");
     world.hands.Swipe(speaker, speaker + glm::vec2{50, 0});
-    EXPECT_NEAR(Preferences::Get().GetFloat("MasterVolume"), 0.4f, 0.001f);
+    EXPECT_EQ(Preferences::Get().GetFloat("MasterVolume"), 0.5f) << "a drag goes a bar at a time";
+    const glm::vec2 third = world.Named<engine::Rectangle>("Wave3").ToScreen({});
+    world.hands.Swipe(third, third + glm::vec2{6, 0});
+    EXPECT_EQ(shown(), "|||. IconSpeaker") << "a finger that trembles in a tap stays on its bar";
 }
 
 // The Controls tab names E for confirming and Q and R for the previous and the next choice.
