@@ -8,6 +8,8 @@
 #include "game/TestLevel.h"
 #include "game/audio/AudioManager.h"
 #include "game/crew/GridEnemy.h"
+#include "game/days/AbilityButton.h"
+#include "game/days/DayManager.h"
 #include "game/turns/GameStateManager.h"
 #include "game/turns/PlayerStatus.h"
 #include "game/ui/Pointing.h"
@@ -250,15 +252,38 @@ TEST(EndScreens, NoWaitPassesATurnOnceTheGameIsWonOrLost) {
     }
 }
 
-void ExpectControlsFitAFinger() {
+/// How far a touch from the middle of the widget still meets it, or a control within it, across and up, in pixels.
+glm::vec2 Reach(const engine::Widget& widget) {
+    const auto meets = [&](glm::vec2 point) {
+        const engine::Widget* met = engine::Widgets::Get().At(point);
+        for (const engine::SceneObject* object = met ? &met->Object() : nullptr; object; object = object->Parent()) {
+            if (object == &widget.Object()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    glm::vec2 reach{-1.0f};
+    for (const int axis : {0, 1}) {
+        for (const float way : {-1.0f, 1.0f}) {
+            for (glm::vec2 point = widget.GetRectangle().ToScreen({}); meets(point); point[axis] += way) {
+                reach[axis] += 1.0f;
+            }
+        }
+    }
+    return reach;
+}
+
+void ExpectControlsFitAFinger(std::string_view screen) {
     std::vector<std::pair<const engine::SceneObject*, glm::vec4>> seen;
     for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
         const engine::Rectangle& area = widget->GetRectangle();
         const glm::vec2 min = area.ToScreen(-area.Size() / 2.0f);
         const glm::vec2 max = area.ToScreen(area.Size() / 2.0f);
         const glm::vec2 spare = glm::min(min, engine::Screen::Get().Size() - max);
-        SCOPED_TRACE(widget->Object().Name());
-        EXPECT_GE(std::min(max.x - min.x, max.y - min.y), 44.0f);
+        SCOPED_TRACE(fmt::format("{} on {}", widget->Object().Name(), screen));
+        const glm::vec2 reach = Reach(*widget);
+        EXPECT_GE(std::min(reach.x, reach.y), 44.0f) << reach.x << "x" << reach.y;
         EXPECT_GE(std::min(spare.x, spare.y), 0.0f);
         for (const auto& [other, box] : seen) {
             const bool apart = min.x >= box.z || min.y >= box.w || max.x <= box.x || max.y <= box.y;
@@ -268,20 +293,49 @@ void ExpectControlsFitAFinger() {
     }
 }
 
+/// Taps along the waves, and expects each volume that they set to take a finger's width.
+void ExpectEachVolumeOfTheWavesFitsAFinger(const TestWorld& world) {
+    const engine::Rectangle& waves = TestWorld::Named<engine::Rectangle>("VolumeWaves");
+    const float from = waves.ToScreen(-waves.Size() / 2.0f).x;
+    const float to = waves.ToScreen(waves.Size() / 2.0f).x;
+    std::map<float, float> widths;
+    constexpr float Step = 2.0f;
+    for (float x = from + Step / 2.0f; x < to; x += Step) {
+        world.hands.Touch({x, waves.ToScreen({}).y});
+        widths[AudioManager::Instance()->MasterVolume()] += Step;
+    }
+    EXPECT_EQ(widths.size(), 5U);
+    for (const auto& [volume, width] : widths) {
+        EXPECT_GE(width, 44.0f) << "the stretch of the waves that sets " << volume;
+    }
+}
+
 TEST(Interface, OnEveryScreenEveryControlFitsAFingerAndTheWindow) {
     for (const engine::Resolution size : {engine::Resolution{1280, 720}, {1920, 1080}, {844, 390}, {390, 844}}) {
-        SCOPED_TRACE(size.width);
-        HudLevel level;
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        TestWorld world;
         engine::Screen::Get().ReportSize(size);
+        SceneDirector::Get().Load("MainMenu");
+        world.Frames();
         const auto visit = [&](std::initializer_list<std::string_view> buttons) {
             for (const std::string_view button : buttons) {
-                ExpectControlsFitAFinger();
-                level.hands.Touch(MiddleOf(button));
+                ExpectControlsFitAFinger(button);
+                world.hands.Touch(MiddleOf(button));
             }
         };
-        visit({"PauseButton", "SettingsButton", "BackButton", "ResumeButton"});
+        ExpectEachVolumeOfTheWavesFitsAFinger(world);
+        visit({"OptionsButton", "GraphicsTab", "ControlsTab", "BackButton", "StartButton", "PauseButton",
+               "SettingsButton"});
+        world.hands.Touch(MiddleOf("MasterVolume"));
+        visit({"BackButton", "ResumeButton"});
+        SkillTree::DayManager::Instance()->EndDay();
+        const std::string card = TestWorld::First<SkillTree::AbilityButton>().Object().Name();
+        visit({card});
+        world.Wait(3.0f);
         PlayerStatus::Instance()->Die();
-        visit({"MainMenuButton", "OptionsButton", "GraphicsTab", "ControlsTab", "BackButton"});
+        visit({"RestartButton"});
+        GameState::GameStateManager::OnPlayerWin.Raise();
+        visit({"MainMenuButton"});
     }
 }
 
