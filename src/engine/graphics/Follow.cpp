@@ -1,12 +1,17 @@
 #include "engine/graphics/Follow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "engine/widgets/Rectangle.h"
 
 namespace engine {
 namespace {
@@ -17,6 +22,34 @@ constexpr float Lag = 0.18f;
 constexpr float CutDistance = 8.0f;
 /// Less than a pixel. Landing lets everything below the follower come to rest.
 constexpr float LandingDistance = 0.002f;
+
+struct Area {
+    glm::vec2 min;
+    glm::vec2 max;
+
+    float Size() const {
+        const glm::vec2 extent = glm::max(max - min, 0.0f);
+        return extent.x * extent.y;
+    }
+};
+
+/// The screen less each panel over the play, cut off along the side that leaves the most.
+Area FreeArea() {
+    Area free{.min = {}, .max = Screen::Get().Size()};
+    Scene::Get().ForEach<Rectangle>([&](const Rectangle& rectangle) {
+        const auto bounds = rectangle.CoversPlay() ? rectangle.ScreenBounds() : std::nullopt;
+        if (!bounds || glm::any(glm::greaterThanEqual(free.min, glm::vec2{bounds->max})) ||
+            glm::any(glm::lessThanEqual(free.max, glm::vec2{bounds->min}))) {
+            return;
+        }
+        const Area cuts[] = {{{bounds->max.x, free.min.y}, free.max},
+                             {free.min, {bounds->min.x, free.max.y}},
+                             {{free.min.x, bounds->max.y}, free.max},
+                             {free.min, {free.max.x, bounds->min.y}}};
+        free = *std::ranges::max_element(cuts, {}, &Area::Size);
+    });
+    return free;
+}
 
 } // namespace
 
@@ -29,6 +62,7 @@ void Follow::Describe(Schema<Follow>& schema) {
 }
 
 void Follow::OnStart() {
+    camera = Object().GetInChildren<Camera>();
     if (!target && !targetTag.empty()) {
         const std::vector<SceneObject*> tagged = Scene::Get().Tagged(targetTag);
         target = tagged.empty() ? nullptr : tagged.front();
@@ -50,7 +84,26 @@ void Follow::OnAfterFrame() {
 }
 
 glm::vec3 Follow::Goal() const {
-    return target->Position() * glm::vec3{1.0f, 0.0f, 1.0f} + offset;
+    const glm::vec3 goal = target->Position() * glm::vec3{1.0f, 0.0f, 1.0f} + offset;
+    if (!camera) {
+        return goal;
+    }
+    const Area free = FreeArea();
+    return goal + ShiftToShowAt(free.Size() > 0.0f ? (free.min + free.max) / 2.0f : Screen::Get().Size() / 2.0f);
+}
+
+glm::vec3 Follow::ShiftToShowAt(glm::vec2 screenPoint) const {
+    // A step of the rig along the floor moves the picture by its parts along the camera's right and up.
+    const glm::quat turn = camera->Object().Rotation();
+    const glm::vec3 right = turn * glm::vec3{1.0f, 0.0f, 0.0f};
+    const glm::vec3 up = turn * glm::vec3{0.0f, 1.0f, 0.0f};
+    const glm::mat2 pictureOfStep{right.x, up.x, right.z, up.z};
+    if (std::abs(glm::determinant(pictureOfStep)) < 1e-4f) {
+        return {};
+    }
+    const glm::vec2 fromMiddle = (screenPoint / Screen::Get().Size() - 0.5f) * camera->ViewSize();
+    const glm::vec2 step = glm::inverse(pictureOfStep) * -fromMiddle;
+    return {step.x, 0.0f, step.y};
 }
 
 } // namespace engine

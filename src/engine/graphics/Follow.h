@@ -7,7 +7,10 @@
 
 namespace engine {
 
-/// Glides its object after another across the floor, as a camera's rig does. Its height is its offset's.
+class Camera;
+
+/// Glides its object after another across the floor, as a camera's rig does. Its height is its offset's. With a camera
+/// below it, it frames the target in the middle of what the panels that cover the play leave free.
 class Follow : public Component {
 public:
     static void Describe(Schema<Follow>& schema);
@@ -16,11 +19,14 @@ private:
     void OnStart() override;
     void OnAfterFrame() override;
     glm::vec3 Goal() const;
+    /// How far the rig stands off the target, along the floor, to show the target at that point of the screen.
+    glm::vec3 ShiftToShowAt(glm::vec2 screenPoint) const;
 
     /// When none is set, the first object with the tag.
     Ref<SceneObject> target;
     std::string targetTag;
     glm::vec3 offset{0.0f};
+    Ref<Camera> camera;
 
     /// The target may still be put in its place after this has started, so the first frame is a cut too.
     bool hasFollowed = false;

@@ -27,6 +27,7 @@ void Rectangle::Describe(Schema<Rectangle>& schema) {
     schema.Setting("portrait", &Rectangle::portrait);
     schema.Setting("hugsContent", &Rectangle::hugsContent);
     schema.Setting("onTop", &Rectangle::onTop);
+    schema.Setting("coversPlay", &Rectangle::coversPlay);
 }
 
 void Rectangle::Portrait::Describe(Schema<Portrait>& schema) {
@@ -74,6 +75,21 @@ std::optional<glm::vec2> Rectangle::Unproject(glm::vec2 screenPoint) const {
 glm::vec2 Rectangle::ToScreen(glm::vec2 localPoint) const {
     Widgets::Get().UpdatePlacement();
     return placement.toScreen * glm::vec3{localPoint, 1.0f};
+}
+
+std::optional<Bounds> Rectangle::ScreenBounds() const {
+    Widgets::Get().UpdatePlacement();
+    if (!laidOutSize) {
+        return std::nullopt;
+    }
+    const glm::vec2 half = *laidOutSize / 2.0f;
+    const glm::vec2 corner = placement.toScreen * glm::vec3{-half, 1.0f};
+    Bounds bounds{.min = {corner, 0.0f}, .max = {corner, 0.0f}};
+    for (const glm::vec2 other : {glm::vec2{half.x, -half.y}, glm::vec2{-half.x, half.y}, half}) {
+        const glm::vec2 point = placement.toScreen * glm::vec3{other, 1.0f};
+        bounds = bounds.Including({.min = {point, 0.0f}, .max = {point, 0.0f}});
+    }
+    return bounds;
 }
 
 bool Rectangle::Catches(glm::vec2 screenPoint) const {

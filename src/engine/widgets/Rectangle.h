@@ -20,6 +20,11 @@ public:
     /// None while the rectangle is not on a canvas, or scaled to nothing.
     std::optional<glm::vec2> ToLocal(glm::vec2 screenPoint) const;
     glm::vec2 ToScreen(glm::vec2 localPoint) const;
+    /// The box on the screen that holds it, in pixels from the lower left; none while it is not laid out.
+    std::optional<Bounds> ScreenBounds() const;
+
+    /// It hides the play beneath it, so a camera keeps what it follows out from under it.
+    bool CoversPlay() const { return coversPlay; }
 
     // For widgets that arrange others.
 
@@ -61,6 +66,7 @@ private:
     Portrait portrait;
     bool hugsContent = false;
     bool onTop = false;
+    bool coversPlay = false;
 
     std::vector<Ref<Rectangle>> children;
     std::vector<Ref<Widget>> widgets;

@@ -5,11 +5,16 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/FadingGroup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Rectangle.h"
 #include "game/TestLevel.h"
 #include "game/audio/AudioManager.h"
 #include "game/crew/GridEnemy.h"
 #include "game/days/AbilityButton.h"
 #include "game/days/DayManager.h"
+#include "game/grid/CellGrid.h"
+#include "game/grid/LevelManager.h"
+#include "game/grid/LevelMap.h"
+#include "game/player/GridCharacterController.h"
 #include "game/turns/GameStateManager.h"
 #include "game/turns/PlayerStatus.h"
 #include "game/ui/Pointing.h"
@@ -336,6 +341,71 @@ TEST(Interface, OnEveryScreenEveryControlFitsAFingerAndTheWindow) {
         visit({"RestartButton"});
         GameState::GameStateManager::OnPlayerWin.Raise();
         visit({"MainMenuButton"});
+    }
+}
+
+bool IsUnderAPanel(glm::vec2 screenPoint) {
+    bool isCovered = false;
+    engine::Scene::Get().ForEach<engine::Rectangle>([&](const engine::Rectangle& rectangle) {
+        const auto bounds = rectangle.CoversPlay() ? rectangle.ScreenBounds() : std::nullopt;
+        isCovered = isCovered || (bounds && glm::all(glm::greaterThanEqual(screenPoint, glm::vec2{bounds->min})) &&
+                                  glm::all(glm::lessThanEqual(screenPoint, glm::vec2{bounds->max})));
+    });
+    return isCovered;
+}
+
+int Apart(Cell a, Cell b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+// The monster is put on every cell around where each crew member begins, and a turn shows that room's card or lesson.
+TEST(Hud, TheCameraKeepsTheMonsterTheCrewNearItAndWhatTheyWatchOutFromUnderThePanels) {
+    for (const char* scene : {"AlphaLevel", "GameScene"}) {
+        for (const engine::Resolution size : {engine::Resolution{1280, 720}, {844, 390}, {390, 844}}) {
+            TestWorld world;
+            engine::Screen::Get().ReportSize(size);
+            SceneDirector::Get().Load(scene);
+            world.Frames();
+            auto& player = TestWorld::First<GridCharacterController>();
+            const LevelMap& map = *LevelManager::GetCurrentMap();
+            const engine::Camera& camera = *engine::Camera::Main();
+            const auto expectInView = [&](Cell cell, std::string_view what) {
+                for (const float height : {0.0f, 0.9f}) {
+                    EXPECT_FALSE(IsUnderAPanel(camera.WorldToScreen(map.GridToWorld(cell) + glm::vec3{0, height, 0})))
+                        << scene << " at " << size.width << "x" << size.height << ": " << what << " on " << cell.x
+                        << ", " << cell.y << " with the monster on " << player.LocalCoord().x << ", "
+                        << player.LocalCoord().y;
+                }
+            };
+
+            std::vector<Cell> starts;
+            engine::Scene::Get().ForEach<GridEnemy>(
+                [&](const GridEnemy& member) { starts.push_back(member.LocalCoord()); });
+            for (const Cell start : starts) {
+                ForEachCell(map.Dimensions(), start - Cell{3, 3}, start + Cell{3, 3}, [&](Cell cell) {
+                    if (!map.ValidMove(cell)) {
+                        return;
+                    }
+                    player.Object().SetPosition(map.GridToWorld(cell));
+                    player.MoveTo(cell);
+                    world.hands.Tap(Control::Space);
+                    world.Wait(1.5f);
+
+                    expectInView(player.LocalCoord(), "the monster");
+                    engine::Scene::Get().ForEach<GridEnemy>([&](const GridEnemy& member) {
+                        if (Apart(member.LocalCoord(), player.LocalCoord()) > 4) {
+                            return;
+                        }
+                        expectInView(member.LocalCoord(), member.Object().Name());
+                        for (const VisionTile& tile : member.VisionTiles()) {
+                            if (Apart(tile.localCoord, player.LocalCoord()) <= 3) {
+                                expectInView(tile.localCoord, "what " + member.Object().Name() + " watches");
+                            }
+                        }
+                    });
+                });
+            }
+        }
     }
 }
 
