@@ -1,8 +1,14 @@
 #include "game/effects/Dialogue.h"
 
+#include <limits>
 #include <utility>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/WorldText.h"
 #include "engine/scene/Schema.h"
 #include "game/effects/Billboard.h"
@@ -35,12 +41,13 @@ void Dialogue::Describe(engine::Schema<Dialogue>& schema) {
     schema.Setting("currentDisplayText", &Dialogue::currentDisplayText).AtLeast(0);
     schema.Setting("secondsPerCharacter", &Dialogue::secondsPerCharacter).AtLeast(0.0f);
     schema.Setting("trigger", &Dialogue::trigger);
-    schema.Setting("duration", &Dialogue::duration);
+    schema.Setting("duration", &Dialogue::duration).AtLeast(0.0f);
     schema.Action("SetTrigger", &Dialogue::SetTrigger);
 }
 
 void Dialogue::OnStart() {
     itemInfoText = Object().GetInChildren<engine::WorldText>();
+    placeAboveSpeaker = Object().LocalPosition();
     ScaleSpring().SetDefaultValue(0.0f, 0.0f).SetFrequency(20.0f).SetDampingAmount(0.4f);
 }
 
@@ -52,12 +59,45 @@ void Dialogue::OnFrame() {
     if (std::exchange(trigger, false)) {
         if (const auto index = static_cast<std::size_t>(currentDisplayText); index < itemInfo.size()) {
             ScaleSpring().SetGoalValue(1.0f, 1.0f);
+            secondsLeft.reset();
             StartRoutine(TypeText(itemInfo[index]));
         } else {
             engine::Log::Error("[Dialogue] {} has no text {}", Object().Name(), index);
         }
     }
+    if (secondsLeft && (*secondsLeft -= engine::Clock::Get().Delta()) <= 0.0f) {
+        secondsLeft.reset();
+        ScaleSpring().SetGoalValue(0.0f, 0.0f);
+    }
     Billboard::Update(Object(), true);
+    KeepOnScreen();
+}
+
+void Dialogue::KeepOnScreen() {
+    Object().SetLocalPosition(placeAboveSpeaker);
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !itemInfoText) {
+        return;
+    }
+    const engine::Bounds bounds = itemInfoText->WorldBounds();
+    glm::vec2 low{std::numeric_limits<float>::max()};
+    glm::vec2 high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point{(corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                              (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                              (corner & 4) != 0 ? bounds.max.z : bounds.min.z};
+        const glm::vec2 onScreen = camera->WorldToScreen(point);
+        low = glm::min(low, onScreen);
+        high = glm::max(high, onScreen);
+    }
+    const glm::vec2 screen = engine::Screen::Get().Size();
+    // One that is larger than the screen keeps its lower left in view.
+    const glm::vec2 slide = glm::max(-low, 0.0f) + glm::min(screen - high, 0.0f) * glm::step(high - low, screen);
+    if (slide != glm::vec2{0.0f}) {
+        const glm::vec2 worldPerPixel = camera->ViewSize() / screen;
+        const glm::quat turn = camera->Object().Rotation();
+        Object().SetPosition(Object().Position() + turn * glm::vec3{slide * worldPerPixel, 0.0f});
+    }
 }
 
 // Deactivation ends the typing, so a bubble that was cut short begins again when it is next shown.
@@ -79,6 +119,7 @@ engine::Routine Dialogue::TypeText(std::string text) {
         co_await engine::Seconds(secondsPerCharacter);
     }
     isTyping = false;
+    secondsLeft = duration;
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/WorldText.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rectangle.h"
@@ -133,7 +135,7 @@ TEST(SpeechBubble, TypesWholeCharactersAndWholeTags) {
 
 TEST(SpeechBubble, IsHiddenUntilAWirePopsItAndFacesAwayFromTheCamera) {
     TestWorld world{R"({"name": "Eye", "position": [3, 9, -3], "rotation": [45, -45, 0], "Camera": {}},
-        {"template": "SpeechBubble", "position": [30, 9, -3], "Dialogue": {"itemInfo": ["Hi"]}},
+        {"template": "SpeechBubble", "position": [6, 9, -3], "Dialogue": {"itemInfo": ["Hi"]}},
         {"ChangeableValues": {"OnChanged": [{"target": "SpeechBubble", "action": "SetTrigger", "argument": true}]}})"};
     engine::SceneObject& bubble = world.Named("SpeechBubble");
     world.Wait(0.5f);
@@ -157,6 +159,39 @@ TEST(SpeechBubble, FinishesATextThatWasCutShortByHidingIt) {
     room.SetActive(true);
     world.Wait(1.0f);
     EXPECT_EQ(world.First<engine::WorldText>().Text(), "A rather long text");
+}
+
+TEST(SpeechBubble, PopsOutTheDurationAfterItHasBeenTyped) {
+    TestWorld world{
+        R"({"template": "SpeechBubble", "Dialogue": {"trigger": true, "duration": 2, "itemInfo": ["Hi"]}})"};
+    const engine::SceneObject& bubble = world.Named("SpeechBubble");
+    world.Wait(1.5f);
+    EXPECT_EQ(bubble.LocalScale(), glm::vec3{1.0f});
+    world.Wait(1.5f);
+    EXPECT_EQ(bubble.LocalScale(), glm::vec3{0.0f});
+}
+
+TEST(SpeechBubble, SlidesBackOntoTheScreenWhereItWouldReachPastAnEdge) {
+    TestWorld world{R"({"name": "Eye", "rotation": [45, -45, 0], "Camera": {}},
+        {"name": "Speaker", "children": [
+            {"template": "SpeechBubble", "Dialogue": {"trigger": true, "itemInfo": ["Feeeed us, feeeed us..."]}}]})"};
+    const auto& camera = world.First<engine::Camera>();
+    const auto& text = world.First<engine::WorldText>();
+    const auto onScreen = [&](glm::vec3 point) {
+        const glm::vec2 pixel = camera.WorldToScreen(point);
+        return glm::all(glm::greaterThanEqual(pixel, glm::vec2{-0.5f})) &&
+               glm::all(glm::lessThanEqual(pixel, engine::Screen::Get().Size() + 0.5f));
+    };
+    // Past the upper, lower, left and right edges.
+    for (const glm::vec3 place : {glm::vec3{-6, 0, 6}, {8, 0, -8}, {-7, 0, -7}, {7, 0, 7}}) {
+        world.Named("Speaker").SetPosition(place);
+        world.Wait(1.0f);
+        const engine::Bounds bounds = text.WorldBounds();
+        EXPECT_TRUE(onScreen(bounds.min) && onScreen(bounds.max)) << place.x << ", " << place.z;
+    }
+    world.Named("Speaker").SetPosition({});
+    world.Frames();
+    EXPECT_THAT(world.Named("SpeechBubble").LocalPosition(), IsNear({0, 2.1f, 0}));
 }
 
 TEST(SpeechBubble, WithoutATextComplainsAndStaysHidden) {
