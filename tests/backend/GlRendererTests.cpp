@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
 #include "backend/GlRenderer.h"
 #include "backend/Surface.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/WorldText.h"
 #include "support/TestWorld.h"
 
 namespace backend {
@@ -113,6 +117,48 @@ TEST_F(GlRendererTest, FogShowsAWallWholeOrNotAtAllAndSoftensOnlyTheFloor) {
     EXPECT_EQ(At({2.5f, 0, 0.5f}), Black);
     EXPECT_EQ(At({2.95f, 0, 0.5f}), Green);
     EXPECT_EQ(world.Draw().Passes().front().Instances().size(), 2U);
+}
+
+/// The contrast of the letters, the lightest tenth of the pixels, with what lies about them, the middle one: 1 for
+/// none, 21 for white on black.
+float LetterContrast(const std::vector<Pixel>& pixels) {
+    const auto luminance = [](Pixel pixel) {
+        const auto linear = [](std::uint8_t value) {
+            const float share = static_cast<float>(value) / 255.0f;
+            return share <= 0.04045f ? share / 12.92f : std::pow((share + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
+    };
+    std::vector<float> values(pixels.size());
+    std::ranges::transform(pixels, values.begin(), luminance);
+    std::ranges::sort(values);
+    return (values[values.size() * 9 / 10] + 0.05f) / (values[values.size() / 2] + 0.05f);
+}
+
+TEST_F(GlRendererTest, AFloorSignReadsAsWellInTheDarkAsInTheLight) {
+    // From above: a corridor's floor, dark on the left and lit on the right, with a station sign on each cell.
+    world.LoadObjects(
+        R"({"Camera": {"viewHeight": 1.25, "minViewWidth": 0}, "rotation": [90, 0, 0], "position": [1, 0, 0.5]},
+        {"name": "FogPlane", "MeshRenderer": {"mesh": "Plate", "material": "Fog"}, "position": [1, 2, 0.5], "scale": [2, 1, 1]},
+        {"template": "CorridorFloor", "position": [0.5, 0, 0.5]}, {"template": "CorridorFloor", "position": [1.5, 0, 0.5]},
+        {"template": "FloorSign", "name": "Dark", "position": [0.5, 0.012, 0.5], "WorldText": {"text": "LAB", "color": "enamel"}},
+        {"template": "FloorSign", "name": "Lit", "position": [1.5, 0.012, 0.5], "WorldText": {"text": "LAB", "color": "enamel"}})");
+    const auto cells = std::make_shared<engine::Texture>(2, 1, engine::Filter::Point);
+    cells->SetPixels(std::array{Pixel{0}, Pixel{73, 0, 0, 0}});
+    world.Named<engine::MeshRenderer>("FogPlane").OwnMaterial().mainTexture = cells;
+    Paint();
+    for (const char* sign : {"Dark", "Lit"}) {
+        const engine::Bounds bounds = world.Named<engine::WorldText>(sign).WorldBounds();
+        const glm::ivec2 low = engine::Camera::Main()->WorldToScreen(bounds.min);
+        const glm::ivec2 high = engine::Camera::Main()->WorldToScreen(bounds.max);
+        std::vector<Pixel> shown;
+        for (int y = std::min(low.y, high.y) + 1; y < std::max(low.y, high.y) - 1; ++y) {
+            for (int x = std::min(low.x, high.x) + 1; x < std::max(low.x, high.x) - 1; ++x) {
+                shown.push_back(AtScreen({x, y}));
+            }
+        }
+        EXPECT_GT(LetterContrast(shown), 4.5f) << sign;
+    }
 }
 
 TEST_F(GlRendererTest, TexturesAreUploadedOnChangeAndFreedWithTheirOwner) {
