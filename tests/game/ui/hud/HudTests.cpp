@@ -344,6 +344,34 @@ TEST(Interface, OnEveryScreenEveryControlFitsAFingerAndTheWindow) {
     }
 }
 
+TEST(RoomCards, ShowTheirLinesForAFewTurnsAfterEachEntry) {
+    TestWorld world;
+    SceneDirector::Get().Load("AlphaLevel");
+    world.Frames();
+    engine::SceneObject& card = TestWorld::Named("AirlockCard");
+    const engine::SceneObject& line = *card.FindChild("Text");
+    const float fullHeight = card.Get<engine::Rectangle>()->Size().y;
+    const auto take = [&](Cell step, int times) {
+        for (int turn = 0; turn < times; ++turn) {
+            world.hands.Tap(step == Cell{} ? Control::Space : Hands::ArrowFor(step));
+            world.Wait(0.5f);
+        }
+    };
+
+    take({}, 5);
+    EXPECT_TRUE(line.IsActiveInHierarchy());
+    take({}, 1);
+    EXPECT_FALSE(line.IsActiveInHierarchy());
+    EXPECT_LT(card.Get<engine::Rectangle>()->Size().y, fullHeight / 2.0f);
+
+    // Out into the corridor, and back.
+    take({1, 0}, 4);
+    EXPECT_FALSE(card.IsActiveInHierarchy());
+    take({-1, 0}, 2);
+    EXPECT_TRUE(line.IsActiveInHierarchy());
+    EXPECT_EQ(card.Get<engine::Rectangle>()->Size().y, fullHeight);
+}
+
 bool IsUnderAPanel(glm::vec2 screenPoint) {
     bool isCovered = false;
     engine::Scene::Get().ForEach<engine::Rectangle>([&](const engine::Rectangle& rectangle) {
