@@ -1,6 +1,5 @@
 #include "game/effects/Dialogue.h"
 
-#include <limits>
 #include <utility>
 
 #include <glm/gtc/quaternion.hpp>
@@ -79,18 +78,10 @@ void Dialogue::KeepOnScreen() {
     if (!camera || !itemInfoText) {
         return;
     }
-    const engine::Bounds bounds = itemInfoText->WorldBounds();
-    glm::vec2 low{std::numeric_limits<float>::max()};
-    glm::vec2 high{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 point{(corner & 1) != 0 ? bounds.max.x : bounds.min.x,
-                              (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
-                              (corner & 4) != 0 ? bounds.max.z : bounds.min.z};
-        const glm::vec2 onScreen = camera->WorldToScreen(point);
-        low = glm::min(low, onScreen);
-        high = glm::max(high, onScreen);
-    }
     const glm::vec2 screen = engine::Screen::Get().Size();
+    const engine::Bounds inView = itemInfoText->WorldBounds().Transformed(camera->ViewProjection());
+    const glm::vec2 low = (glm::vec2{inView.min} + 1.0f) * 0.5f * screen;
+    const glm::vec2 high = (glm::vec2{inView.max} + 1.0f) * 0.5f * screen;
     // One that is larger than the screen keeps its lower left in view.
     const glm::vec2 slide = glm::max(-low, 0.0f) + glm::min(screen - high, 0.0f) * glm::step(high - low, screen);
     if (slide != glm::vec2{0.0f}) {
