@@ -386,6 +386,32 @@ int Apart(Cell a, Cell b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
+/// The monster, the crew within four cells of it, and what they watch within three cells of it.
+void ExpectTheMonsterAndWhatIsNearItInView(const std::string& where) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const LevelMap& map = *LevelManager::GetCurrentMap();
+    const Cell monster = TestWorld::First<GridCharacterController>().LocalCoord();
+    const auto expectInView = [&](Cell cell, const std::string& what) {
+        for (const float height : {0.0f, 0.9f}) {
+            EXPECT_FALSE(IsUnderAPanel(camera.WorldToScreen(map.GridToWorld(cell) + glm::vec3{0, height, 0})))
+                << where << ": " << what << " on " << cell.x << ", " << cell.y << " with the monster on " << monster.x
+                << ", " << monster.y;
+        }
+    };
+    expectInView(monster, "the monster");
+    engine::Scene::Get().ForEach<GridEnemy>([&](const GridEnemy& member) {
+        if (Apart(member.LocalCoord(), monster) > 4) {
+            return;
+        }
+        expectInView(member.LocalCoord(), member.Object().Name());
+        for (const VisionTile& tile : member.VisionTiles()) {
+            if (Apart(tile.localCoord, monster) <= 3) {
+                expectInView(tile.localCoord, "what " + member.Object().Name() + " watches");
+            }
+        }
+    });
+}
+
 // The monster is put on every cell around where each crew member begins, and a turn shows that room's card or lesson.
 TEST(Hud, TheCameraKeepsTheMonsterTheCrewNearItAndWhatTheyWatchOutFromUnderThePanels) {
     for (const char* scene : {"AlphaLevel", "GameScene"}) {
@@ -396,41 +422,19 @@ TEST(Hud, TheCameraKeepsTheMonsterTheCrewNearItAndWhatTheyWatchOutFromUnderThePa
             world.Frames();
             auto& player = TestWorld::First<GridCharacterController>();
             const LevelMap& map = *LevelManager::GetCurrentMap();
-            const engine::Camera& camera = *engine::Camera::Main();
-            const auto expectInView = [&](Cell cell, std::string_view what) {
-                for (const float height : {0.0f, 0.9f}) {
-                    EXPECT_FALSE(IsUnderAPanel(camera.WorldToScreen(map.GridToWorld(cell) + glm::vec3{0, height, 0})))
-                        << scene << " at " << size.width << "x" << size.height << ": " << what << " on " << cell.x
-                        << ", " << cell.y << " with the monster on " << player.LocalCoord().x << ", "
-                        << player.LocalCoord().y;
-                }
-            };
-
             std::vector<Cell> starts;
             engine::Scene::Get().ForEach<GridEnemy>(
                 [&](const GridEnemy& member) { starts.push_back(member.LocalCoord()); });
             for (const Cell start : starts) {
                 ForEachCell(map.Dimensions(), start - Cell{3, 3}, start + Cell{3, 3}, [&](Cell cell) {
-                    if (!map.ValidMove(cell)) {
-                        return;
+                    if (map.ValidMove(cell)) {
+                        player.Object().SetPosition(map.GridToWorld(cell));
+                        player.MoveTo(cell);
+                        world.hands.Tap(Control::Space);
+                        world.Wait(1.5f);
+                        ExpectTheMonsterAndWhatIsNearItInView(
+                            fmt::format("{} at {}x{}", scene, size.width, size.height));
                     }
-                    player.Object().SetPosition(map.GridToWorld(cell));
-                    player.MoveTo(cell);
-                    world.hands.Tap(Control::Space);
-                    world.Wait(1.5f);
-
-                    expectInView(player.LocalCoord(), "the monster");
-                    engine::Scene::Get().ForEach<GridEnemy>([&](const GridEnemy& member) {
-                        if (Apart(member.LocalCoord(), player.LocalCoord()) > 4) {
-                            return;
-                        }
-                        expectInView(member.LocalCoord(), member.Object().Name());
-                        for (const VisionTile& tile : member.VisionTiles()) {
-                            if (Apart(tile.localCoord, player.LocalCoord()) <= 3) {
-                                expectInView(tile.localCoord, "what " + member.Object().Name() + " watches");
-                            }
-                        }
-                    });
                 });
             }
         }
