@@ -81,6 +81,25 @@ TEST_F(ProgramTest, GotoGoesAroundCratesAndTrapsAndSaysWhenItCannot) {
     EXPECT_THAT(output, testing::ContainsRegex("line 4: .*there is no way there; the player is on .5, 1."));
 }
 
+TEST_F(ProgramTest, AStationThatFailsToLoadLeavesTheTutorialPlayable) {
+    folder.Write("airlock.play", R"(goto 1 9
+                                    key Left
+                                    settle
+                                    expect /scene "GameScene"
+                                    click PauseButton
+                                    expect /ui "Paused"
+                                    click ResumeButton
+                                    key Right
+                                    settle
+                                    expect /player/cell [1, 9])");
+    EXPECT_EQ(Run(R"(mkdir game && cp "$BUILD/playtest" game && cp -rL "$BUILD/assets" "$BUILD/fonts" game &&
+                     echo '{"objects": [' >game/assets/scenes/AlphaLevel.json && game/playtest GameScene airlock.play)"),
+              0)
+        << output;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_THAT(output, HasSubstr("AlphaLevel.json:1"));
+}
+
 TEST_F(ProgramTest, TheMonkeyPlaysTheSameWayForTheSameSeed) {
     const auto play = [this](int seed) {
         EXPECT_EQ(Run(fmt::format(

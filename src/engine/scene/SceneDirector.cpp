@@ -18,21 +18,27 @@ std::shared_ptr<const Data> SceneNamed(const std::string& name) {
 
 } // namespace
 
-void SceneDirector::RequestLoad(std::string name) {
+void SceneDirector::RequestLoad(std::string name, Undo undo) {
     requested = std::move(name);
+    if (undo) {
+        undos.push_back(std::move(undo));
+    }
 }
 
-void SceneDirector::RequestLoad(int buildIndex) {
+void SceneDirector::RequestLoad(int buildIndex, Undo undo) {
     const auto& scenes = Project::Get().scenes;
     if (buildIndex < 0 || buildIndex >= std::ssize(scenes)) {
         Log::Error("There is no scene with the build index {}.", buildIndex);
+        if (undo) {
+            undo();
+        }
         return;
     }
-    RequestLoad(scenes[static_cast<std::size_t>(buildIndex)]);
+    RequestLoad(scenes[static_cast<std::size_t>(buildIndex)], std::move(undo));
 }
 
-void SceneDirector::RequestReload() {
-    RequestLoad(activeName);
+void SceneDirector::RequestReload(Undo undo) {
+    RequestLoad(activeName, std::move(undo));
 }
 
 void SceneDirector::Load(const std::string& nameOrFile) {
@@ -51,11 +57,18 @@ void SceneDirector::Load(std::string name, std::shared_ptr<const Data> file) {
 }
 
 void SceneDirector::CarryOutRequest() {
-    if (const std::optional<std::string> name = std::exchange(requested, std::nullopt)) {
-        try {
-            Load(*name, activeFile && *name == activeName ? activeFile : SceneNamed(*name));
-        } catch (const DataError& error) {
-            Log::Error("{}", error.what());
+    const std::optional<std::string> name = std::exchange(requested, std::nullopt);
+    if (!name) {
+        return;
+    }
+    // An undo may ask for another change, which then comes at the end of the next frame.
+    const std::vector<Undo> taken = std::exchange(undos, {});
+    try {
+        Load(*name, activeFile && *name == activeName ? activeFile : SceneNamed(*name));
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        for (const Undo& undo : taken) {
+            undo();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/ui/hud/GameMenuController.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Schema.h"
 #include "game/audio/AudioManager.h"
@@ -90,9 +91,15 @@ void GameMenuController::LoadScene(const std::string& sceneName) {
         Log::Error("[GameMenuController] Scene name is null or empty!");
         return;
     }
+    const bool wasPaused = isPaused;
     Resume();
     engine::Clock::Get().SetTimeScale(1.0f);
-    engine::SceneDirector::Get().RequestLoad(sceneName);
+    // Should the scene fail to load, the menu opens again where the player left it.
+    engine::SceneDirector::Get().RequestLoad(sceneName, engine::Guarded(this, [this, wasPaused] {
+                                                 if (wasPaused) {
+                                                     Pause();
+                                                 }
+                                             }));
 }
 
 void GameMenuController::QuitGame() {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/Guarded.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
@@ -13,6 +14,15 @@
 #include "game/ui/OptionalWidgets.h"
 
 namespace game {
+namespace {
+
+void StartMenuMusic() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StartMainMenuMusic();
+    }
+}
+
+} // namespace
 
 using engine::Preferences;
 using engine::Screen;
@@ -81,9 +91,7 @@ void MainMenuManager::OnStart() {
     LoadGraphicsSettings();
     LoadControlsSettings();
     ShowMainMenu();
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->StartMainMenuMusic();
-    }
+    StartMenuMusic();
 }
 
 void MainMenuManager::BindWidgets() {
@@ -120,7 +128,8 @@ void MainMenuManager::StartGame() {
         audio->StopMainMenuMusic();
     }
     Preferences::Get().Save();
-    engine::SceneDirector::Get().RequestLoad(gameSceneName);
+    // Should the game fail to load, the menu plays on.
+    engine::SceneDirector::Get().RequestLoad(gameSceneName, engine::Guarded(this, &StartMenuMusic));
 }
 
 void MainMenuManager::ShowOptions() {

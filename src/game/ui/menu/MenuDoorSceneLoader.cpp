@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
@@ -28,11 +29,7 @@ void MenuDoorSceneLoader::Describe(engine::Schema<MenuDoorSceneLoader>& schema) 
 
 void MenuDoorSceneLoader::OnCreate() {
     engine::FindIfUnset(player);
-    if (fadeCanvas) {
-        fadeCanvas->Object().SetActive(false);
-        fadeCanvas->SetAlpha(0.0f);
-        fadeCanvas->SetBlocksInput(false);
-    }
+    Uncover();
 }
 
 void MenuDoorSceneLoader::OnFrame() {
@@ -44,10 +41,12 @@ void MenuDoorSceneLoader::OnFrame() {
         inApproach = !inApproach;
         SetDoorOpen(inApproach);
     }
-    if (inApproach && std::ranges::count(thresholdTiles, cell) > 0) {
+    const bool onThreshold = inApproach && std::ranges::count(thresholdTiles, cell) > 0;
+    if (onThreshold && !isBarred) {
         started = true;
         StartRoutine(FadeAndLoad());
     }
+    isBarred &= onThreshold;
 }
 
 bool MenuDoorSceneLoader::InRect(Cell cell) const {
@@ -73,7 +72,21 @@ engine::Routine MenuDoorSceneLoader::FadeAndLoad() {
             }
         });
     }
-    engine::SceneDirector::Get().RequestLoad(sceneName);
+    engine::SceneDirector::Get().RequestLoad(sceneName, engine::Guarded(this, [this] { Reopen(); }));
+}
+
+void MenuDoorSceneLoader::Reopen() {
+    Uncover();
+    started = false;
+    isBarred = true;
+}
+
+void MenuDoorSceneLoader::Uncover() const {
+    if (fadeCanvas) {
+        fadeCanvas->Object().SetActive(false);
+        fadeCanvas->SetAlpha(0.0f);
+        fadeCanvas->SetBlocksInput(false);
+    }
 }
 
 } // namespace game

@@ -30,6 +30,9 @@ private:
     bool InRect(engine::Cell cell) const;
     void SetDoorOpen(bool open) const;
     engine::Routine FadeAndLoad();
+    /// The other scene failed to load: the player gets this one back as it was.
+    void Reopen();
+    void Uncover() const;
 
     engine::Ref<GridCharacterController> player;
     engine::Ref<engine::Animator> doorAnimator;
@@ -45,6 +48,8 @@ private:
 
     bool inApproach = false;
     bool started = false;
+    /// The other scene failed to load. The player tries again by stepping off the threshold and back on.
+    bool isBarred = false;
 };
 
 } // namespace game

@@ -28,6 +28,8 @@ using engine::Control;
 using engine::Label;
 using engine::SceneDirector;
 using StatusSystem::PlayerStatus;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct HudLevel : TestLevel {
     HudLevel(Rows rows = {"#####", "#...#", "#.@.#", "#...#", "#####"})
@@ -277,6 +279,69 @@ glm::vec2 Reach(const engine::Widget& widget) {
         }
     }
     return reach;
+}
+
+TEST(SceneChanges, OneThatFailsGivesThePlayerTheSceneAsItWas) {
+    // Each way out of a level, toward a scene whose file is broken, and what the player then sees.
+    const struct {
+        const char* way;
+        const char* scene;
+        std::function<void(TestLevel&)> leave;
+        UIStateType state;
+        const char* control;
+    } ways[]{
+        {"airlock", "AlphaLevel", [](TestLevel& level) { level.Walk("RR"); }, UIStateType::Normal, "PauseButton"},
+        {"exit tile", "MainMenu", [](TestLevel& level) { level.Walk("LL"); }, UIStateType::Normal, "PauseButton"},
+        {"pause menu", "MainMenu",
+         [](TestLevel& level) {
+             ClickOn(level, {"PauseButton", "MainMenuButton"});
+         },
+         UIStateType::Paused, "ResumeButton"},
+        {"end screen", "MainMenu",
+         [](TestLevel& level) {
+             PlayerStatus::Instance()->Die();
+             ClickOn(level, {"MainMenuButton"});
+         },
+         UIStateType::GameEnd, "MainMenuButton"},
+    };
+    for (const auto& [way, scene, leave, state, control] : ways) {
+        SCOPED_TRACE(way);
+        TestLevel level{{"#######", "#X.@..#", "#######"},
+                        {.objects = R"("CameraRig", "GameAudio", "Hud", {"template": "ExitDoor", "cell": [5, 1],
+                            "MenuDoorSceneLoader": {"doorAnimator": ".", "fadeCanvas": "ScreenFade",
+                                                    "approachMin": [4, 1], "approachMax": [5, 1], "thresholdTiles": [[5, 1]]}})"}};
+        level.AddAsset(fmt::format("scenes/{}.json", scene), R"({"objects": [{"nmae": "Typo"}]})");
+        const std::string running = SceneDirector::Get().ActiveName();
+        leave(level);
+        level.Settle();
+        EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr(fmt::format("{}.json:1: /objects/0/nmae", scene))));
+        EXPECT_EQ(SceneDirector::Get().ActiveName(), running);
+        EXPECT_EQ(State(), state);
+        EXPECT_FALSE(IsShown("ScreenFade"));
+        EXPECT_NO_THROW(MiddleOf(control));
+        if (state == UIStateType::Paused) {
+            ClickOn(level, {"ResumeButton"});
+        }
+        if (state != UIStateType::GameEnd) {
+            const Cell before = level.Player().LocalCoord();
+            level.Walk(before.x < 3 ? "R" : "L");
+            EXPECT_NE(level.Player().LocalCoord(), before);
+        }
+    }
+}
+
+TEST(SceneChanges, AnAirlockThatFailedTriesAgainOnlyOnceThePlayerStepsBackOn) {
+    TestLevel level{{"#####", "#.@.#", "#####"},
+                    {.objects = R"("Hud", {"template": "ExitDoor", "cell": [3, 1], "MenuDoorSceneLoader": {
+                        "fadeCanvas": "ScreenFade", "approachMin": [1, 1], "approachMax": [3, 1], "thresholdTiles": [[3, 1]]}})"}};
+    level.AddAsset("scenes/AlphaLevel.json", "{");
+    level.Walk("R");
+    level.Wait(2.0f);
+    EXPECT_EQ(level.TakeErrors().size(), 1U);
+    level.Walk(".L");
+    EXPECT_THAT(level.TakeErrors(), testing::IsEmpty());
+    level.Walk("R");
+    EXPECT_EQ(level.TakeErrors().size(), 1U);
 }
 
 void ExpectControlsFitAFinger(std::string_view screen) {

@@ -15,6 +15,7 @@
 #include "game/ui/Pointing.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/menu/MainMenuManager.h"
+#include "support/SoundRecorder.h"
 
 namespace game {
 namespace {
@@ -154,6 +155,17 @@ TEST_F(MainMenu, InEveryMenuEConfirmsAndQAndRChooseAsTheControlsTabSays) {
     GameState::GameStateManager::OnPlayerWin.Raise();
     world.hands.TapEach({R, R, Q, E});
     EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
+}
+
+TEST_F(MainMenu, AGameThatFailsToLoadLeavesTheMenuPlayingOn) {
+    Open();
+    world.AddAsset("scenes/GameScene.json", "{");
+    ClickOn(world, {"StartButton"});
+    world.Wait(3.0f);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(testing::HasSubstr("GameScene.json:1")));
+    EXPECT_EQ(SceneDirector::Get().ActiveName(), "MainMenu");
+    EXPECT_THAT(SoundRecorder::Playing(), testing::Contains("mainMenuMusic"));
+    EXPECT_NO_THROW(MiddleOf("StartButton"));
 }
 
 TEST(MenuDoor, OpensForAnApproachAndLoadsOnceTheScreenIsCovered) {
