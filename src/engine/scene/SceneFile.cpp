@@ -22,10 +22,14 @@ constexpr std::array<std::string_view, 14> ObjectKeys{
 /// Builds in two passes: first all objects and components, then the settings, which may refer to any of them.
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(FloorPlan plan) { reader.plan = std::move(plan); }
+    /// `sceneFile` names the file of a scene, and is empty for a template read alone.
+    ObjectBuilder(FloorPlan plan, std::string_view sceneFile) : sceneFile(sceneFile) { reader.plan = std::move(plan); }
 
     SceneObject& AddChild(SceneObject& parent, const Data& description) {
         SceneObject& child = parent.CreateChild(std::string{UnnamedObject});
+        if (use) {
+            uses[&child] = use;
+        }
         Apply(child, description);
         return child;
     }
@@ -60,7 +64,8 @@ public:
             }
         }
         for (SceneObject* object : objects) {
-            ReadSettings(*object);
+            const auto found = uses.find(object);
+            AtUse(found == uses.end() ? nullptr : found->second, [&] { ReadSettings(*object); });
         }
     }
 
@@ -69,10 +74,34 @@ private:
         if (std::ranges::find(openTemplates, name.Text()) != openTemplates.end()) {
             name.Fail(fmt::format("\"{}\" is part of a cycle: it ends up containing itself", name.Text()));
         }
+        const std::shared_ptr<const Data> contents =
+            Assets::Get().Document(fmt::format("{}/{}", Template::Folder, name.Text()), &name);
+        const bool isOutermost = openTemplates.empty() && !sceneFile.empty();
+        if (isOutermost) {
+            use = &name;
+            uses[&object] = use;
+        }
         openTemplates.push_back(name.Text());
-        Apply(object, *Assets::Get().Document(fmt::format("{}/{}", Template::Folder, name.Text()), &name), within);
+        AtUse(isOutermost ? use : nullptr, [&] { Apply(object, *contents, within); });
         openTemplates.pop_back();
+        if (isOutermost) {
+            use = nullptr;
+        }
         object.SetName(name.Text().substr(name.Text().rfind('/') + 1));
+    }
+
+    /// A template can suit one scene and not another, as when it names an object that the scene lacks. So a fault
+    /// found in a template is told at the place where the scene uses it, followed by the place in the template.
+    template <class Step>
+    void AtUse(const Data* templateUse, Step step) {
+        try {
+            step();
+        } catch (const DataError& error) {
+            if (!templateUse || std::string_view{error.what()}.starts_with(fmt::format("{}:", sceneFile))) {
+                throw;
+            }
+            templateUse->Fail(fmt::format("in the template \"{}\": {}", templateUse->Text(), error.what()));
+        }
     }
 
     void ApplyMember(SceneObject& object, const Data& member, const Data* within) {
@@ -166,7 +195,11 @@ private:
         }
     }
 
+    std::string_view sceneFile;
     Reader reader;
+    /// Where the scene uses the template that each object comes from, if it comes from one.
+    std::unordered_map<const SceneObject*, const Data*> uses;
+    const Data* use = nullptr;
     std::unordered_map<const SceneObject*, Cell> cells;
     std::unordered_map<const Component*, std::vector<const Data*>> layers;
     std::vector<std::string> openTemplates;
@@ -178,7 +211,7 @@ private:
 
 std::unique_ptr<SceneObject> ReadScene(const Data& file) {
     file.AllowOnly({"cellSize", "plan", "objects"});
-    ObjectBuilder builder{FloorPlan{file}};
+    ObjectBuilder builder{FloorPlan{file}, file.Key()};
     auto holder = std::make_unique<SceneObject>("");
     for (const Data& description : file.At("objects").Items()) {
         builder.AddChild(*holder, description);
@@ -188,7 +221,7 @@ std::unique_ptr<SceneObject> ReadScene(const Data& file) {
 }
 
 std::unique_ptr<SceneObject> ReadObject(const Data& description) {
-    ObjectBuilder builder{FloorPlan{}};
+    ObjectBuilder builder{FloorPlan{}, {}};
     auto object = std::make_unique<SceneObject>(std::string{UnnamedObject});
     builder.Apply(*object, description);
     builder.Finish(*object);
