@@ -60,7 +60,7 @@ void Description::Read(Reader& reader, std::span<const Data* const> layers, void
             layers.back()->Fail(fmt::format("expected a member \"{}\"", setting.name));
         }
         if (setting.adjust) {
-            setting.adjust(reader, setting.locate(target), given != nullptr);
+            setting.adjust(reader, setting.locate(target), given);
         }
     }
     for (const auto& finish : afterRead) {

@@ -39,8 +39,8 @@ struct SettingInfo {
     std::function<void*(void* owner)> locate;
     void (*read)(Reader& reader, const Data& data, void* field) = nullptr;
     void (*copy)(const void* from, void* to, const CopyMap& copies) = nullptr;
-    /// Runs after reading, and also when the file leaves the setting out.
-    void (*adjust)(const Reader& reader, void* field, bool given) = nullptr;
+    /// Runs after reading, and also when the file leaves the setting out: then `given` is null.
+    void (*adjust)(const Reader& reader, void* field, const Data* given) = nullptr;
     float lowest = -std::numeric_limits<float>::infinity();
     float highest = std::numeric_limits<float>::infinity();
     bool lowestExcluded = false;

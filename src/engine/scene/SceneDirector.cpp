@@ -12,11 +12,19 @@
 namespace engine {
 namespace {
 
+std::string PathOf(const std::string& name) {
+    return "scenes/" + name;
+}
+
 std::shared_ptr<const Data> SceneNamed(const std::string& name) {
-    return Assets::Get().Document("scenes/" + name);
+    return Assets::Get().Document(PathOf(name));
 }
 
 } // namespace
+
+bool SceneDirector::HasScene(const std::string& name) {
+    return Assets::Get().Locate(PathOf(name) + ".json").has_value();
+}
 
 void SceneDirector::RequestLoad(std::string name, Undo undo) {
     requested = std::move(name);

@@ -20,6 +20,8 @@ public:
     using Undo = std::function<void()>;
 
     const std::string& ActiveName() const { return activeName; }
+    /// Whether the assets hold a scene of that name.
+    static bool HasScene(const std::string& name);
 
     void RequestLoad(std::string name, Undo undo = {});
     void RequestLoad(int buildIndex, Undo undo = {});

@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Reader.h"
+#include "engine/scene/SceneDirector.h"
 
 /// Makes a component known to scene files and clones. Once for each concrete component, in its source file.
 #define ENGINE_COMPONENT(Class)                                                                                        \
@@ -74,7 +75,7 @@ public:
 
     /// Unless given, it is the cell on which the scene file placed the object.
     void DefaultsToCell() requires std::same_as<Value, Cell> {
-        setting.adjust = [](const Reader& reader, void* field, bool given) {
+        setting.adjust = [](const Reader& reader, void* field, const Data* given) {
             if (!given && reader.cell) {
                 *static_cast<Cell*>(field) = *reader.cell;
             }
@@ -83,10 +84,19 @@ public:
 
     /// A point of the world that files give in the object's own space, so that a template can stand anywhere.
     void RelativeToObject() requires std::same_as<Value, glm::vec3> {
-        setting.adjust = [](const Reader& reader, void* field, bool given) {
+        setting.adjust = [](const Reader& reader, void* field, const Data* given) {
             if (given && reader.object) {
                 auto& point = *static_cast<glm::vec3*>(field);
                 point = reader.object->ToWorld(point);
+            }
+        };
+    }
+
+    /// A scene among the assets, so that a file naming one that is not there fails where it names it.
+    void NamesScene() requires std::same_as<Value, std::string> {
+        setting.adjust = [](const Reader& /*reader*/, void* field, const Data* given) {
+            if (given && !SceneDirector::HasScene(*static_cast<const std::string*>(field))) {
+                given->Expected("the name of a scene among the assets");
             }
         };
     }

@@ -12,7 +12,7 @@ namespace game {
 ENGINE_COMPONENT(SceneSwap);
 
 void SceneSwap::Describe(engine::Schema<SceneSwap>& schema) {
-    schema.Setting("sceneName", &SceneSwap::sceneName);
+    schema.Setting("sceneName", &SceneSwap::sceneName).NamesScene();
 }
 
 void SceneSwap::OnStart() {

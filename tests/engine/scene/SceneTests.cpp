@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Logs its hooks, and has a setting of every sort.
 struct Probe : Component {
@@ -19,6 +21,7 @@ struct Probe : Component {
         schema.Setting("partner", &Probe::partner);
         schema.Setting("spawn", &Probe::spawn);
         schema.Setting("onPoke", &Probe::onPoke);
+        schema.Setting("next", &Probe::next).NamesScene();
         schema.Action("SetAmount", &Probe::SetAmount);
         schema.Action("Poke", &Probe::Poke);
     }
@@ -42,6 +45,7 @@ struct Probe : Component {
     Ref<Probe> partner;
     std::shared_ptr<Template> spawn;
     EventList<float> onPoke;
+    std::string next;
 };
 ENGINE_COMPONENT(Probe);
 
@@ -167,6 +171,8 @@ TEST_F(SceneTest, ABrokenFileSaysWhereAndWhatAndLeavesTheRunningSceneAlone) {
         {R"({"name": "A"}, {"name": "A"}, {"Probe": {"partner": "A"}})", R"(2 objects are named "A")"},
         {R"({"Probe": {"onPoke": [{"action": "Jump"}]}})", "expected an action of"},
         {R"({"Probe": {"onPoke": [{"action": "SetActive"}]}})", R"(expected a member "argument")"},
+        {R"({"Probe": {"next": "Nowhere"}})",
+         R"(/next: expected the name of a scene among the assets, found "Nowhere")"},
         {R"("../project")", "among the assets"},
         {R"("Hen")", "Egg.json:1: /template: \"Hen\" is part of a cycle"},
         {R"("Spawner")", "is part of a cycle"},
@@ -183,6 +189,26 @@ TEST_F(SceneTest, ABrokenFileSaysWhereAndWhatAndLeavesTheRunningSceneAlone) {
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(message)));
         EXPECT_NE(Scene::Get().Find("Running"), nullptr);
     }
+}
+
+TEST_F(SceneTest, WhatATemplateLacksInOneSceneIsToldWhereThatSceneUsesIt) {
+    world.AddAsset("templates/Leash.json", R"({"children": [{"Probe": {"partner": "Dog"}}]})");
+    world.AddAsset("scenes/Kennel.json", R"({"objects": [{"name": "Dog", "Probe": {}}, "Leash"]})");
+    world.AddAsset("scenes/Yard.json", "{\"objects\": [{\"name\": \"Cat\"},\n\"Leash\"]}");
+    world.AddAsset("scenes/Pen.json",
+                   R"({"objects": [{"name": "Dog", "Probe": {}}, {"template": "Leash", "Probe": {"amont": 1}}]})");
+    SceneDirector::Get().Load("Kennel");
+    for (const char* scene : {"Yard", "Pen"}) {
+        SceneDirector::Get().RequestLoad(scene);
+        world.Frames();
+    }
+    EXPECT_THAT(
+        world.TakeErrors(),
+        ElementsAre(
+            AllOf(HasSubstr(R"(Yard.json:2: /objects/1: in the template "Leash": )"),
+                  HasSubstr(R"(Leash.json:1: /children/0/Probe/partner: expected the name of an object, found "Dog")")),
+            AllOf(HasSubstr("Pen.json:1: /objects/1/Probe/amont: unknown key"), Not(HasSubstr("template")))));
+    EXPECT_EQ(SceneDirector::Get().ActiveName(), "Kennel");
 }
 
 Routine CountAfter(float seconds, int* count) {

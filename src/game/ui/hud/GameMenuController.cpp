@@ -36,7 +36,7 @@ ENGINE_COMPONENT(GameMenuController);
 void GameMenuController::Describe(engine::Schema<GameMenuController>& schema) {
     schema.Setting("pauseMenuPanel", &GameMenuController::pauseMenuPanel);
     schema.Setting("startWithSwipe", &GameMenuController::startWithSwipe);
-    schema.Setting("mainMenuSceneName", &GameMenuController::mainMenuSceneName);
+    schema.Setting("mainMenuSceneName", &GameMenuController::mainMenuSceneName).NamesScene();
     schema.Action("Pause", &GameMenuController::Pause);
     schema.Action("Resume", &GameMenuController::Resume);
     schema.Action("LoadMainMenu", &GameMenuController::LoadMainMenu);

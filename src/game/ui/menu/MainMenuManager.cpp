@@ -59,7 +59,7 @@ void MainMenuManager::Describe(engine::Schema<MainMenuManager>& schema) {
     schema.Setting("swipeControlsToggle", &MainMenuManager::swipeControlsToggle);
     schema.Setting("swipeSensitivitySlider", &MainMenuManager::swipeSensitivitySlider);
     schema.Setting("swipeSensitivityText", &MainMenuManager::swipeSensitivityText);
-    schema.Setting("gameSceneName", &MainMenuManager::gameSceneName);
+    schema.Setting("gameSceneName", &MainMenuManager::gameSceneName).NamesScene();
     schema.Setting("isMobileBuild", &MainMenuManager::isMobileBuild);
     schema.Setting("defaultMobileTargetFps", &MainMenuManager::defaultMobileTargetFps).AtLeast(Unlimited);
 

@@ -22,7 +22,7 @@ void MenuDoorSceneLoader::Describe(engine::Schema<MenuDoorSceneLoader>& schema) 
     schema.Setting("approachMin", &MenuDoorSceneLoader::approachMin);
     schema.Setting("approachMax", &MenuDoorSceneLoader::approachMax);
     schema.Setting("thresholdTiles", &MenuDoorSceneLoader::thresholdTiles);
-    schema.Setting("sceneName", &MenuDoorSceneLoader::sceneName);
+    schema.Setting("sceneName", &MenuDoorSceneLoader::sceneName).NamesScene();
     schema.Setting("fadeCanvas", &MenuDoorSceneLoader::fadeCanvas);
     schema.Setting("fadeTime", &MenuDoorSceneLoader::fadeTime).AtLeast(0.0f);
 }
