@@ -66,7 +66,10 @@ void Preferences::Save() {
         return;
     }
     const UserFolder& folder = UserFolder::Get();
-    if (const std::error_code error = folder.Write(FileName, nlohmann::json(values).dump(4) + '\n')) {
+    if (folder.PathOf(FileName).empty()) {
+        // Where the folder should have been, and why it is not, was told when the game began.
+        Log::Error("The preferences could not be saved, as there is no folder for them.");
+    } else if (const std::error_code error = folder.Write(FileName, nlohmann::json(values).dump(4) + '\n')) {
         Log::Error("The preferences could not be saved to {}: {}", folder.PathOf(FileName), error.message());
     } else {
         changed = false;

@@ -59,6 +59,21 @@ TEST(Preferences, AnUnwritableFolderIsAnErrorInTheLog) {
     std::filesystem::remove_all(std::filesystem::path{obstacle}.parent_path());
 }
 
+TEST(Preferences, WithoutAFolderTheErrorSaysSoInsteadOfNamingAnEmptyPath) {
+    const Tracked listener;
+    std::vector<std::string> errors;
+    Log::OnLine.Add(&listener, [&](Severity severity, std::string_view line) {
+        if (severity == Severity::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    {
+        const Engine engine{{.assetFolders = {BuildFolder() + "/assets", BuildFolder()}, .userFolder = ""}};
+        Preferences::Get().SetInt("Cap", 30);
+    }
+    EXPECT_THAT(errors, testing::ElementsAre("The preferences could not be saved, as there is no folder for them."));
+}
+
 TEST(UserFolder, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
     const TestWorld world;
     const UserFolder& folder = UserFolder::Get();
