@@ -109,6 +109,14 @@ void Data::Fail(std::string_view problem) const {
     throw DataError{fmt::format("{}:{}: {}: {}", value->key, line, path.empty() ? "/" : path, problem)};
 }
 
+std::string Data::Place() const {
+    const Data* outermost = this;
+    while (outermost->parent) {
+        outermost = outermost->parent;
+    }
+    return fmt::format("{}:{}", outermost->key, line);
+}
+
 void Data::Expected(std::string_view what) const {
     Fail(fmt::format("expected {}, found {}", what, Summary()));
 }

@@ -46,6 +46,9 @@ public:
     /// Fails on a member by any other name.
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
+    /// "file:line", for a message about this value after it has been read.
+    std::string Place() const;
+
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Fails with "expected …, found …".
     [[noreturn]] void Expected(std::string_view what) const;

@@ -53,7 +53,9 @@ void Log::Write(Severity severity, std::string_view tag, Tint tint, fmt::string_
     if (!captured && !verbose && severity != Severity::Error) {
         return;
     }
-    const std::string line = Prefix(tag, tint) + fmt::vformat(format, args);
+    const std::shared_ptr<const std::string>& place = LogPlace::current;
+    const std::string line = (place && severity != Severity::Info ? *place + ": " : std::string{}) + Prefix(tag, tint) +
+                             fmt::vformat(format, args);
     if (captured) {
         OnLine.Raise(severity, line);
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -46,6 +48,22 @@ private:
                       fmt::format_args args);
 
     static inline bool verbose = false;
+};
+
+/// While one lives, warnings and errors begin with its place, such as the file and line that an object of the scene
+/// was described at. Places nest: an inner one holds until it ends.
+class LogPlace {
+public:
+    explicit LogPlace(std::shared_ptr<const std::string> place) : outer(std::exchange(current, std::move(place))) {}
+    ~LogPlace() { current = std::move(outer); }
+    LogPlace(const LogPlace&) = delete;
+    LogPlace& operator=(const LogPlace&) = delete;
+
+private:
+    friend class Log;
+
+    static inline std::shared_ptr<const std::string> current;
+    std::shared_ptr<const std::string> outer;
 };
 
 /// Logs lines that begin with "[tag] ", or with "<color=cyan>[tag]</color> " when tinted.

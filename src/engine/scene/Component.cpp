@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
@@ -48,6 +49,8 @@ void Component::Synchronise() {
     if (!scene) {
         return;
     }
+    // What a component finds amiss as it comes into play, such as a manager that the scene lacks, names its object.
+    const LogPlace place{object->Origin()};
     if (!created && object->IsActiveInHierarchy() && !IsBeingDestroyed()) {
         created = true;
         OnCreate();

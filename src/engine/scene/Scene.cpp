@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 Scene::Scene() {
@@ -51,6 +53,7 @@ void Scene::StartPending() {
                 component.started = true;
                 frameHooks.Insert(component);
                 afterFrameHooks.Insert(component);
+                const LogPlace place{component.Object().Origin()};
                 component.OnStart();
             }
         });

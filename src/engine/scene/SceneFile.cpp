@@ -29,6 +29,13 @@ public:
         SceneObject& child = parent.CreateChild(std::string{UnnamedObject});
         if (use) {
             uses[&child] = use;
+        } else if (!sceneFile.empty()) {
+            // What a template adds is told by the place where the scene uses the template.
+            std::shared_ptr<const std::string>& place = places[&description];
+            if (!place) {
+                place = std::make_shared<const std::string>(description.Place());
+            }
+            child.SetOrigin(place);
         }
         Apply(child, description);
         return child;
@@ -200,6 +207,8 @@ private:
     /// Where the scene uses the template that each object comes from, if it comes from one.
     std::unordered_map<const SceneObject*, const Data*> uses;
     const Data* use = nullptr;
+    /// One for each description, which a fill may use for many objects.
+    std::unordered_map<const Data*, std::shared_ptr<const std::string>> places;
     std::unordered_map<const SceneObject*, Cell> cells;
     std::unordered_map<const Component*, std::vector<const Data*>> layers;
     std::vector<std::string> openTemplates;

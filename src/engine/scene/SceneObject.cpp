@@ -122,6 +122,14 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& found, Inactive inac
     }
 }
 
+std::shared_ptr<const std::string> SceneObject::Origin() const {
+    const SceneObject* described = this;
+    while (!described->origin && described->parent) {
+        described = described->parent;
+    }
+    return described->origin;
+}
+
 std::unique_ptr<SceneObject> SceneObject::Copy() const {
     CopyMap copies;
     auto copy = CopyStructure(*this, copies);

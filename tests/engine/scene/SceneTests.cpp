@@ -62,6 +62,13 @@ struct EarlyProbe : Probe, Singleton<EarlyProbe> {
 };
 ENGINE_COMPONENT(EarlyProbe);
 
+/// Finds nothing that it needs.
+struct Complainer : Component {
+    static void Describe(Schema<Complainer>& /*schema*/) {}
+    void OnStart() override { Log::Error("there is nothing to lean on"); }
+};
+ENGINE_COMPONENT(Complainer);
+
 struct SceneTest : testing::Test {
     SceneTest() {
         Probe::OnHook.Add(&world, [this](const std::string& hook) { hooks.push_back(hook); });
@@ -209,6 +216,16 @@ TEST_F(SceneTest, WhatATemplateLacksInOneSceneIsToldWhereThatSceneUsesIt) {
                   HasSubstr(R"(Leash.json:1: /children/0/Probe/partner: expected the name of an object, found "Dog")")),
             AllOf(HasSubstr("Pen.json:1: /objects/1/Probe/amont: unknown key"), Not(HasSubstr("template")))));
     EXPECT_EQ(SceneDirector::Get().ActiveName(), "Kennel");
+}
+
+TEST_F(SceneTest, WhatAComponentFindsAmissAsItStartsNamesWhereTheSceneDescribesIt) {
+    world.AddAsset("templates/Lean.json", R"({"children": [{"Complainer": {}}]})");
+    world.AddAsset("scenes/Shed.json", "{\"objects\": [\n{\"Complainer\": {}},\n\"Lean\"]}");
+    SceneDirector::Get().Load("Shed");
+    Log::Error("none of its own");
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(testing::MatchesRegex(".*/Shed.json:2: there is nothing to lean on"),
+                            testing::MatchesRegex(".*/Shed.json:3: there is nothing to lean on"), "none of its own"));
 }
 
 Routine CountAfter(float seconds, int* count) {
