@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Data.h"
@@ -15,6 +16,18 @@ namespace engine {
 namespace {
 
 constexpr std::string_view FileName = "preferences.json";
+
+/// Moves the file to a name that no other file has, so that the copies set aside before are kept. Gives that name, or
+/// nothing when the file could not be moved.
+std::string SetAside(const std::string& file) {
+    std::string aside = file + ".damaged";
+    std::error_code error;
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = fmt::format("{}.damaged.{}", file, copy);
+    }
+    std::filesystem::rename(file, aside, error);
+    return error ? std::string{} : aside;
+}
 
 } // namespace
 
@@ -33,8 +46,11 @@ Preferences::Preferences() {
         }
     } catch (const DataError& error) {
         values.clear();
-        std::filesystem::rename(file, file + ".damaged", ignored);
-        Log::Warning("The preferences are damaged and have been set aside: {}", error.what());
+        if (const std::string aside = SetAside(file); !aside.empty()) {
+            Log::Warning("The preferences are damaged and have been set aside as {}: {}", aside, error.what());
+        } else {
+            Log::Warning("The preferences are damaged and could not be set aside: {}", error.what());
+        }
     }
 }
 

@@ -39,6 +39,20 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     }
 }
 
+TEST(Preferences, EachDamagedFileSetAsideIsKept) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/preferences.json";
+    const char* const damaged[] = {"{", "[30]", "{\"Cap\": }"};
+    for (const char* text : damaged) {
+        folder.Write("preferences.json", text);
+        const Engine engine = EngineWith(folder);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(TextOfFile(file + ".damaged"), damaged[0]);
+    EXPECT_EQ(TextOfFile(file + ".damaged.2"), damaged[1]);
+    EXPECT_EQ(TextOfFile(file + ".damaged.3"), damaged[2]);
+}
+
 TEST(Preferences, OneBadValueCountsAsAbsentAndSpoilsNoOther) {
     const TemporaryFolder folder;
     folder.Write("preferences.json", R"({"Cap": 30, "Volume": "loud", "Half": 0.5})");
