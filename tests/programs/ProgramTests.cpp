@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/wait.h>
 
@@ -66,6 +67,18 @@ TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
         EXPECT_EQ(Run(command), status) << command << '\n' << output;
         EXPECT_THAT(output, HasSubstr(says)) << command;
     }
+}
+
+TEST_F(ProgramTest, EachStartKeepsTheDamagedPreferencesApartAndRemovesLeftoverDrafts) {
+    const char* const damaged[] = {"{", "[30]"};
+    for (const char* text : damaged) {
+        folder.Write("user/preferences.json", text);
+        const std::string draft = folder.Write("user/LevelData/.draft-a1B2c3", "{");
+        EXPECT_EQ(Run("echo 'wait 1' | playtest --user-dir user Empty.json"), 0) << output;
+        EXPECT_FALSE(std::filesystem::exists(draft));
+    }
+    EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged"), damaged[0]);
+    EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged.2"), damaged[1]);
 }
 
 TEST_F(ProgramTest, RealKeysAndClicksReachARealWindow) {

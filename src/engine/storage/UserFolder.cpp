@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace engine {
 namespace {
+
+constexpr std::string_view DraftPrefix = ".draft-";
+constexpr std::string_view DraftTemplate = "XXXXXX";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -27,7 +32,30 @@ std::error_code WriteToDisk(int descriptor, std::string_view contents) {
     return fsync(descriptor) == 0 ? std::error_code{} : LastError();
 }
 
+bool IsDraft(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    return name.size() == DraftPrefix.size() + DraftTemplate.size() && name.starts_with(DraftPrefix);
+}
+
 } // namespace
+
+UserFolder::UserFolder(std::string folder) : folder(std::move(folder)) {
+    if (this->folder.empty()) {
+        return;
+    }
+    // Removing while the folder is walked would leave the walk undefined.
+    std::vector<std::filesystem::path> drafts;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator{this->folder, error};
+         !error && entry != std::filesystem::recursive_directory_iterator{}; entry.increment(error)) {
+        if (std::error_code ignored; entry->is_regular_file(ignored) && IsDraft(entry->path())) {
+            drafts.push_back(entry->path());
+        }
+    }
+    for (const std::filesystem::path& draft : drafts) {
+        std::filesystem::remove(draft, error);
+    }
+}
 
 std::string UserFolder::PathOf(std::string_view file) const {
     return folder.empty() ? std::filesystem::path{} : std::filesystem::path{folder} / file;
@@ -41,7 +69,7 @@ std::error_code UserFolder::Write(std::string_view file, std::string_view conten
         return error;
     }
 
-    std::string draft = target.parent_path() / ".draft-XXXXXX";
+    std::string draft = target.parent_path() / fmt::format("{}{}", DraftPrefix, DraftTemplate);
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0) {
         return LastError();

@@ -11,8 +11,9 @@ namespace engine {
 /// The player's own folder, which holds the preferences and saved data. It is made when first written to.
 class UserFolder : public Service<UserFolder> {
 public:
-    /// With an empty path there is no such folder: no file is found, and every write fails.
-    explicit UserFolder(std::string folder) : folder(std::move(folder)) {}
+    /// With an empty path there is no such folder: no file is found, and every write fails. Drafts left by a write
+    /// that never finished, because the game was killed, are removed.
+    explicit UserFolder(std::string folder);
 
     /// The full path of a file such as "LevelData/Hangar.json".
     std::string PathOf(std::string_view file) const;

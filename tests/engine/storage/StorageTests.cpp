@@ -106,5 +106,18 @@ TEST(UserFolder, AWriteThatFailsHalfwayLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.PathOf("Saves")}, {}), 1);
 }
 
+TEST(UserFolder, DraftsThatAKillLeftBehindAreRemovedAtTheNextStart) {
+    const TemporaryFolder folder;
+    const std::string drafts[] = {folder.Write(".draft-a1B2c3", "{"), folder.Write("LevelData/.draft-Zz9Yy8", "{")};
+    const std::string kept[] = {folder.Write(".draft-notes.txt", "mine"), folder.Write("LevelData/Hangar.json", "{}")};
+    const Engine engine = EngineWith(folder);
+    for (const std::string& draft : drafts) {
+        EXPECT_FALSE(std::filesystem::exists(draft)) << draft;
+    }
+    for (const std::string& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+}
+
 } // namespace
 } // namespace engine
