@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -20,6 +21,10 @@ public:
 class Data {
 public:
     enum class Kind { Null, Bool, Number, Text, List, Record };
+
+    /// Bounds on a file, and on the values read from it, which keep the memory that reading takes below a gigabyte.
+    static constexpr std::uintmax_t MaxFileSize = 32U << 20U;
+    static constexpr std::size_t MaxValues = 2U << 20U;
 
     static std::shared_ptr<const Data> Parse(std::string_view text, std::string fileName);
     static std::shared_ptr<const Data> ReadFile(const std::string& file);

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MaxDepth = 128;
-constexpr std::uintmax_t MaxFileSize = 32U << 20U;
+constexpr std::size_t MaxShortList = 1024;
 
 /// Feeds the parser and counts the lines it has passed, which the parser keeps to itself.
 struct CountingIterator {
@@ -75,6 +75,11 @@ public:
         return true;
     }
     bool end_array() override {
+        // Growing by doubling leaves up to half of a list unused, which for many short ones adds up to most of the
+        // memory. A long one is left as it is: its unused end is never touched, and giving it back would mean a copy.
+        if (std::vector<Data>& children = open.back()->children; children.capacity() <= MaxShortList) {
+            children.shrink_to_fit();
+        }
         open.pop_back();
         return true;
     }
@@ -96,6 +101,9 @@ private:
     }
 
     Data& Append(Data::Kind kind) {
+        if (++values > Data::MaxValues) {
+            Fail(line, fmt::format("expected at most {} values", Data::MaxValues));
+        }
         Data& value = open.empty() ? root : open.back()->children.emplace_back();
         value.kind = kind;
         value.line = line;
@@ -132,6 +140,7 @@ private:
     std::string fileName;
     std::vector<Data*> open;
     std::string nextKey;
+    std::size_t values = 0;
     int line = 1;
 };
 

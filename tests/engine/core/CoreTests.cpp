@@ -1,5 +1,8 @@
 #include <optional>
 
+#include <fmt/ranges.h>
+
+#include "engine/core/Data.h"
 #include "engine/core/Random.h"
 #include "support/TestWorld.h"
 
@@ -70,6 +73,21 @@ TEST(Log, TagsTintsAndStripsLines) {
     EXPECT_EQ(world.Logged("silent"), 0);
     EXPECT_EQ(Log::Render("<color=red>[A]</color> <b>x</b> < y", false), "[A] x < y");
     EXPECT_EQ(Log::Render("<color=red>A</color>", true), "\033[31mA\033[39m");
+}
+
+TEST(Data, BuildsNoMoreValuesThanItsBound) {
+    const auto listOf = [](std::string_view item, std::size_t count) {
+        return fmt::format("[{}]", fmt::join(std::vector<std::string_view>(count, item), ","));
+    };
+    // The list itself is one value too.
+    constexpr std::size_t Most = Data::MaxValues - 1;
+    for (const char* item : {"0", "{}"}) {
+        EXPECT_EQ(Data::Parse(listOf(item, Most), "Most.json")->Items().size(), Most) << item;
+        EXPECT_THAT([&] { Data::Parse(listOf(item, Most + 1), "More.json"); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::HasSubstr(fmt::format("More.json:1: expected at most {} values", Data::MaxValues))))
+            << item;
+    }
 }
 
 TEST(Geometry, RotationsAreLeftHandedAndSurviveEulerAngles) {
