@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "support/TestWorld.h"
@@ -79,6 +80,36 @@ TEST_F(ProgramTest, EachStartKeepsTheDamagedPreferencesApartAndRemovesLeftoverDr
     }
     EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged"), damaged[0]);
     EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged.2"), damaged[1]);
+}
+
+TEST_F(ProgramTest, AFileJustWithinTheSizeLimitIsReadOrRefusedInLessThanAGigabyte) {
+    constexpr std::size_t Bytes = (32U << 20U) - 100;
+    const auto fill = [](std::string_view head, std::string_view item, std::string_view tail) {
+        std::string text{head};
+        while (text.size() + item.size() + 1 + tail.size() < Bytes) {
+            text.append(item).append(",");
+        }
+        return text.append(item).append(tail);
+    };
+    const std::string nested = std::string(120, '[') + std::string(120, ']');
+    const struct {
+        std::string text;
+        const char* says;
+    } cases[]{
+        {fill(R"({"objects": [)", "0", "]}"), "expected at most"},
+        {fill("[", "[0,0,0,0,0]", "]"), "expected at most"},
+        {fill("[", nested, "]"), "expected at most"},
+        {fill("[", R"("a long text, beyond the short ones")", "]"), "expected a record"},
+    };
+    for (const auto& [text, says] : cases) {
+        folder.Write("Huge.json", text);
+        EXPECT_EQ(Run("playtest Huge.json"), 2) << text.substr(0, 100);
+        EXPECT_THAT(output, HasSubstr(says));
+    }
+    // Of the largest of the programs that have ended.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 1'000'000) << "kilobytes";
 }
 
 TEST_F(ProgramTest, RealKeysAndClicksReachARealWindow) {

@@ -36,6 +36,15 @@ bool IsLoadable(const LevelMapData& data) {
            std::ranges::all_of(data.levelNodes, fits);
 }
 
+/// Whether the reader would take the file back. Each cell is a record of five numbers, and the file a record of four
+/// members.
+bool CanBeReadBack(const LevelMapData& data, std::string_view text) {
+    constexpr std::size_t ValuesPerCell = 6;
+    constexpr std::size_t ValuesAroundCells = 5;
+    return text.size() <= Data::MaxFileSize &&
+           data.levelNodes.size() <= (Data::MaxValues - ValuesAroundCells) / ValuesPerCell;
+}
+
 std::string ToText(const LevelMapData& data) {
     std::string nodes;
     for (const LevelNode& node : data.levelNodes) {
@@ -86,7 +95,13 @@ bool SaveToFile(const LevelMap* map, const std::string& fileName) {
     if (!data) {
         return false;
     }
-    if (const std::error_code error = engine::UserFolder::Get().Write(InSaveFolder(fileName), ToText(*data))) {
+    const std::string text = ToText(*data);
+    if (!CanBeReadBack(*data, text)) {
+        SaveLog.Error(Tint::Plain, "Failed to save level '{}': a file of {} cells would be too large to load back",
+                      fileName, data->levelNodes.size());
+        return false;
+    }
+    if (const std::error_code error = engine::UserFolder::Get().Write(InSaveFolder(fileName), text)) {
         SaveLog.Error(Tint::Plain, "Failed to save level '{}': {}", fileName, error.message());
         return false;
     }

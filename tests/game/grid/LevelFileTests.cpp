@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/Data.h"
 #include "engine/graphics/DebugDraw.h"
 #include "game/TestLevel.h"
 #include "game/entities/GridDoor.h"
@@ -107,6 +108,25 @@ TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
     EXPECT_FALSE(LevelManager::LoadLevel("Missing"));
     EXPECT_EQ(level.Logged("Save file not found"), 1);
     EXPECT_EQ(SavedText(), before);
+}
+
+TEST(LevelFile, TheLargestGridThatASaveWritesLoadsBackAndALargerOneIsRefused) {
+    TestLevel level{".#"};
+    LevelMap& map = level.Map();
+    // Each cell is a record of five numbers, and the file a record of four members.
+    constexpr int Most = (engine::Data::MaxValues - 5) / 6;
+    map.SetGridDimensions(1.0f, Most, 1);
+    map.GenerateGrid();
+    EXPECT_TRUE(LevelManager::SaveCurrentLevel("Largest"));
+    map.GenerateGrid(1, 1);
+    EXPECT_TRUE(LevelManager::LoadLevel("Largest"));
+    EXPECT_EQ(map.GridSize(), Most);
+
+    map.SetGridDimensions(1.0f, Most + 1, 1);
+    map.GenerateGrid();
+    EXPECT_FALSE(LevelManager::SaveCurrentLevel("Larger"));
+    EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Failed to save level 'Larger': ")));
+    EXPECT_FALSE(std::filesystem::exists(SaveManager::GetFilePath("Larger")));
 }
 
 TEST(LevelFile, NoNameLeadsOutOfItsFolder) {
