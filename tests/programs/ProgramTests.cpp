@@ -112,6 +112,13 @@ TEST_F(ProgramTest, AFileJustWithinTheSizeLimitIsReadOrRefusedInLessThanAGigabyt
     EXPECT_LT(usage.ru_maxrss, 1'000'000) << "kilobytes";
 }
 
+TEST_F(ProgramTest, AMapWithACellOutsideItsGridIsRefusedAtThatCell) {
+    folder.Write("Far.json", R"({"objects": [{"LevelMap": {"mapData": {"width": 2, "height": 1, "nodes": [
+                                     {"x": 100000, "y": -7}, {"x": 1}]}}}]})");
+    EXPECT_EQ(Run("playtest Far.json"), 2);
+    EXPECT_THAT(output, HasSubstr("Far.json:2: /objects/0/LevelMap/mapData/nodes/0/x: expected a column from 0 to 1"));
+}
+
 TEST_F(ProgramTest, RealKeysAndClicksReachARealWindow) {
     EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1280x720x24' \"$SOURCE/tests/programs/work-the-window\""), 0) << output;
 }

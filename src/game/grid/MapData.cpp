@@ -1,6 +1,7 @@
 #include "game/grid/MapData.h"
 
 #include "engine/scene/Schema.h"
+#include "game/grid/LevelMap.h"
 
 namespace game {
 
@@ -49,7 +50,33 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
         if (data.Find("walls") || data.Find("furniture")) {
             map.TakeFloorPlan(reader.plan, data);
         }
+        map.RefuseCellsOutsideTheGrid(data);
     });
+}
+
+void MapData::RefuseCellsOutsideTheGrid(const engine::Data& data) const {
+    // Data that the map would not use leaves it the grid of its own size, and needs no word.
+    const engine::Data* stored = data.Find("nodes");
+    if (!stored || !HasValidData()) {
+        return;
+    }
+    for (const auto& [side, size] : {std::pair{"width", width}, std::pair{"height", height}}) {
+        if (size > LevelMap::MaxSide) {
+            data.At(side).Expected(fmt::format("at most {} cells", LevelMap::MaxSide));
+        }
+    }
+    // A floor plan adds its cells after these.
+    const std::span<const engine::Data> records = stored->Items();
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const LevelNode& node = nodes[index];
+        const engine::Data& record = records[index];
+        if (node.x < 0 || node.x >= width) {
+            record.At("x").Expected(fmt::format("a column from 0 to {}", width - 1));
+        }
+        if (node.y < 0 || node.y >= height) {
+            record.At("y").Expected(fmt::format("a row from 0 to {}", height - 1));
+        }
+    }
 }
 
 void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& legend) {

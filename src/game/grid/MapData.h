@@ -51,6 +51,8 @@ public:
 
 private:
     void TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& legend);
+    /// Throws a `DataError` at a stored cell that lies outside the grid, or at a side longer than a map may be.
+    void RefuseCellsOutsideTheGrid(const engine::Data& data) const;
 
     float scale = 1.0f;
     int width = 0;

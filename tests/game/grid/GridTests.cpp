@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/scene/SceneDirector.h"
 #include "game/TestLevel.h"
 #include "game/grid/EventChannel.h"
@@ -58,6 +60,35 @@ TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGrid) {
         EXPECT_EQ(world.First<LevelMap>().GridWidth(), width) << size;
         EXPECT_EQ(world.First<LevelMap>().IsOccupied({1, 0}), width == 2) << size;
     }
+}
+
+TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
+    const auto mapOf = [](int width, int height, std::string_view nodes) {
+        return fmt::format(R"({{"LevelMap": {{"mapData": {{"width": {}, "height": {}, "nodes": [{}]}}}}}})", width,
+                           height, nodes);
+    };
+    const auto blanks = [](int count) {
+        return fmt::format("{}", fmt::join(std::vector<std::string>(count, "{}"), ","));
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {mapOf(2, 1, R"({"x": 100000, "y": -7}, {"x": 1})"),
+         "/mapData/nodes/0/x: expected a column from 0 to 1, found 100000"},
+        {mapOf(2, 1, R"({}, {"x": 1, "y": 1})"), "/mapData/nodes/1/y: expected a row from 0 to 0, found 1"},
+        {mapOf(2, 1, R"({}, {"x": -1})"), "/mapData/nodes/1/x: expected a column from 0 to 1, found -1"},
+        {mapOf(LevelMap::MaxSide + 1, 1, blanks(LevelMap::MaxSide + 1)),
+         "/mapData/width: expected at most 1024 cells, found 1025"},
+        {mapOf(1, LevelMap::MaxSide + 1, blanks(LevelMap::MaxSide + 1)),
+         "/mapData/height: expected at most 1024 cells, found 1025"},
+    };
+    for (const auto& [objects, message] : cases) {
+        TestWorld world;
+        EXPECT_THAT([&] { world.LoadObjects(objects); },
+                    testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
+    }
+
+    // The map does not use what it would not take, and falls back on a grid of its own size without a word.
+    const TestWorld world{mapOf(3, 1, R"({"x": 100000, "y": -7}, {"x": 1})")};
+    EXPECT_EQ(world.First<LevelMap>().Dimensions(), (Cell{10, 10}));
 }
 
 TEST(LevelMap, NothingOutsideTheGridIsReadOrWritten) {
