@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
 #include "engine/widgets/Rectangle.h"
+#include "engine/widgets/Widgets.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ struct Area {
 
 /// The screen less each panel over the play, cut off along the side that leaves the most.
 Area FreeArea() {
+    Widgets::Get().UpdatePlacement();
     Area free{.min = {}, .max = Screen::Get().Size()};
     Scene::Get().ForEach<Rectangle>([&](const Rectangle& rectangle) {
         const auto bounds = rectangle.CoversPlay() ? rectangle.ScreenBounds() : std::nullopt;

@@ -78,7 +78,6 @@ glm::vec2 Rectangle::ToScreen(glm::vec2 localPoint) const {
 }
 
 std::optional<Bounds> Rectangle::ScreenBounds() const {
-    Widgets::Get().UpdatePlacement();
     if (!laidOutSize) {
         return std::nullopt;
     }

@@ -20,7 +20,8 @@ public:
     /// None while the rectangle is not on a canvas, or scaled to nothing.
     std::optional<glm::vec2> ToLocal(glm::vec2 screenPoint) const;
     glm::vec2 ToScreen(glm::vec2 localPoint) const;
-    /// The box on the screen that holds it, in pixels from the lower left; none while it is not laid out.
+    /// The box on the screen that holds it where it was last placed, in pixels from the lower left; none while it is
+    /// not laid out.
     std::optional<Bounds> ScreenBounds() const;
 
     /// It hides the play beneath it, so a camera keeps what it follows out from under it.

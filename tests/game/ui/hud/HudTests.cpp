@@ -438,6 +438,7 @@ TEST(RoomCards, ShowTheirLinesForAFewTurnsAfterEachEntry) {
 }
 
 bool IsUnderAPanel(glm::vec2 screenPoint) {
+    engine::Widgets::Get().UpdatePlacement();
     bool isCovered = false;
     engine::Scene::Get().ForEach<engine::Rectangle>([&](const engine::Rectangle& rectangle) {
         const auto bounds = rectangle.CoversPlay() ? rectangle.ScreenBounds() : std::nullopt;
