@@ -56,10 +56,17 @@ void TestWorld::Wait(float seconds) {
 }
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, float limitSeconds) {
-    for (int left = engine::RoundToInt(limitSeconds / FrameTime); left > 0 && !condition(); --left) {
+    // The condition is asked once after each frame: a condition that reads the outside world may not hold when
+    // asked again.
+    for (int left = engine::RoundToInt(limitSeconds / FrameTime);; --left) {
+        if (condition()) {
+            return true;
+        }
+        if (left <= 0) {
+            return false;
+        }
         Frames();
     }
-    return condition();
 }
 
 engine::SceneObject& TestWorld::Named(std::string_view name) {
