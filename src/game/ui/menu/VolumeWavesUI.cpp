@@ -10,6 +10,12 @@
 #include "engine/widgets/Slider.h"
 
 namespace game {
+namespace {
+
+/// At or below this the speaker shows muted.
+constexpr float Silence = 0.001f;
+
+} // namespace
 
 ENGINE_COMPONENT(VolumeWavesUI);
 
@@ -72,15 +78,16 @@ float VolumeWavesUI::LevelNearest(float value) const {
     return LevelOf(std::round(value * Levels()));
 }
 
-// A bar is lit once the volume passes its near end, so any sound lights one.
+// A bar is lit for each whole share of the volume that the row stands for.
 void VolumeWavesUI::Redraw(float value) const {
+    const float lit = std::floor(Levels() * value);
     for (std::size_t index = 0; index < waves.size(); ++index) {
         if (waves[index]) {
-            waves[index]->SetColor(value > LevelOf(static_cast<float>(index)) ? onColor : offColor);
+            waves[index]->SetColor(static_cast<float>(index) < lit ? onColor : offColor);
         }
     }
     if (speakerIcon) {
-        speakerIcon->SetSprite(value > 0.0f ? speakerOnSprite : speakerOffSprite);
+        speakerIcon->SetSprite(value <= Silence ? speakerOffSprite : speakerOnSprite);
     }
 }
 

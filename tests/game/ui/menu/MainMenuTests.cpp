@@ -100,7 +100,7 @@ TEST_F(MainMenu, ListsEachResolutionOnceAndKeepsTheStoredOne) {
 }
 
 // The waves stand for the master volume, a quarter to each bar.
-TEST_F(MainMenu, AClickOnABarLightsItAndThoseBeforeItAndSetsTheVolumeThatTheyShow) {
+TEST_F(MainMenu, EachWholeQuarterLightsABarAndAClickOnABarSetsTheVolumeThatLightsItAndThoseBeforeIt) {
     const auto shown = [&] {
         const engine::Color lit = *engine::Project::Get().FindColor("controlLight");
         std::string bars;
@@ -109,9 +109,14 @@ TEST_F(MainMenu, AClickOnABarLightsItAndThoseBeforeItAndSetsTheVolumeThatTheySho
         }
         return bars + " " + world.Named<engine::Image>("Speaker").GetSprite()->name;
     };
-    Preferences::Get().SetFloat("MasterVolume", 0.1f);
-    Open();
-    EXPECT_EQ(shown(), "|... IconSpeaker") << "a faint sound lights the first bar";
+    const std::pair<float, const char*> volumes[] = {{0.001f, ".... IconSpeakerOff"}, {0.1f, ".... IconSpeaker"},
+                                                     {0.3f, "|... IconSpeaker"},      {0.5f, "||.. IconSpeaker"},
+                                                     {0.8f, "|||. IconSpeaker"},      {1.0f, "|||| IconSpeaker"}};
+    for (const auto& [volume, bars] : volumes) {
+        Preferences::Get().SetFloat("MasterVolume", volume);
+        Open();
+        EXPECT_EQ(shown(), bars) << "at " << volume << ", a bar lights for each whole quarter";
+    }
 
     const std::string lit[] = {"|... IconSpeaker", "||.. IconSpeaker", "|||. IconSpeaker", "|||| IconSpeaker"};
     for (int bar = 3; bar >= 0; --bar) {
