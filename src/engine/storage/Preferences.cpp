@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,15 +18,25 @@ namespace {
 
 constexpr std::string_view FileName = "preferences.json";
 
-/// Moves the file to a name that no other file has, so that the copies set aside before are kept. Gives that name, or
-/// nothing when the file could not be moved.
-std::string SetAside(const std::string& file) {
+/// A name beside the file that no other file has, so that the copies set aside before are kept.
+std::string NameAside(const std::string& file) {
     std::string aside = file + ".damaged";
     std::error_code error;
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
         aside = fmt::format("{}.damaged.{}", file, copy);
     }
-    std::filesystem::rename(file, aside, error);
+    return aside;
+}
+
+/// Moves the file, or copies it, to a name aside. Gives that name, or nothing when that failed.
+std::string SetAside(const std::string& file, bool keepsFile) {
+    const std::string aside = NameAside(file);
+    std::error_code error;
+    if (keepsFile) {
+        std::filesystem::copy_file(file, aside, error);
+    } else {
+        std::filesystem::rename(file, aside, error);
+    }
     return error ? std::string{} : aside;
 }
 
@@ -37,21 +48,34 @@ Preferences::Preferences() {
     if (!std::filesystem::exists(file, ignored)) {
         return;
     }
+    std::vector<std::string> unusable;
     try {
         const auto stored = Data::ReadFile(file);
         for (const Data& member : stored->Members()) {
-            if (member.Is(Data::Kind::Number)) {
+            try {
                 values[member.Key()] = member.Number();
+            } catch (const DataError& error) {
+                unusable.emplace_back(error.what());
             }
         }
     } catch (const DataError& error) {
         values.clear();
-        if (const std::string aside = SetAside(file); !aside.empty()) {
+        if (const std::string aside = SetAside(file, false); !aside.empty()) {
             Log::Warning("The preferences are damaged and have been set aside as {}: {}", aside, error.what());
         } else {
             Log::Warning("The preferences are damaged and could not be set aside: {}", error.what());
         }
+        return;
     }
+    if (unusable.empty()) {
+        return;
+    }
+    const std::string aside = SetAside(file, true);
+    // Once the copy is made, the file is written again without those entries, so that they are set aside once.
+    changed = !aside.empty();
+    Log::Warning("Some preferences are not numbers, and take their defaults; {}: {}",
+                 aside.empty() ? "the file could not be copied" : "the file has been copied to " + aside,
+                 fmt::join(unusable, "; "));
 }
 
 Preferences::~Preferences() {

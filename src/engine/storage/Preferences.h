@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Numbers by name that last from one run to the next. A damaged file is set aside, and the defaults serve.
+/// Numbers by name that last from one run to the next. A damaged file is set aside, and the defaults serve. Of a file
+/// with entries that are not numbers, a copy is set aside, and those entries take their defaults.
 class Preferences : public Service<Preferences> {
 public:
     Preferences();

@@ -64,6 +64,36 @@ TEST(Preferences, OneBadValueCountsAsAbsentAndSpoilsNoOther) {
     EXPECT_EQ(stored.FindInt("Half", 0, 1), std::nullopt);
 }
 
+TEST(Preferences, EntriesThatAreNotNumbersAreToldAndKeptInACopySetAsideOnce) {
+    const TemporaryFolder folder;
+    const std::string text =
+        R"({"Cap": 30, "MasterVolume": "0.2", "MusicVolume": true, "Window": {"Width": 800}, "MyNote": "keep me"})";
+    const std::string file = folder.Write("preferences.json", text);
+    const Tracked listener;
+    std::vector<std::string> warnings;
+    Log::OnLine.Add(&listener, [&](Severity severity, std::string_view line) {
+        if (severity == Severity::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    for (int run = 0; run < 2; ++run) {
+        const Engine engine = EngineWith(folder);
+        EXPECT_EQ(Preferences::Get().FindInt("Cap", 0, 30), 30) << run;
+        for (const char* key : {"MasterVolume", "MusicVolume", "Window", "MyNote"}) {
+            EXPECT_FALSE(Preferences::Get().Has(key)) << key;
+        }
+    }
+    EXPECT_EQ(TextOfFile(file + ".damaged"), text);
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged.2")) << "the file was not mended after the first run";
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_THAT(warnings[0], testing::HasSubstr(file + ".damaged"));
+    for (const char* told :
+         {R"(/MasterVolume: expected a number, found "0.2")", "/MusicVolume: expected a number, found true",
+          "/Window: expected a number, found a record", R"(/MyNote: expected a number, found "keep me")"}) {
+        EXPECT_THAT(warnings[0], testing::HasSubstr(told));
+    }
+}
+
 TEST(Preferences, AnUnwritableFolderIsAnErrorInTheLog) {
     TestWorld world;
     const std::string obstacle = world.UserFolder().Write("preferences.json/obstacle", "");
