@@ -1,4 +1,5 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneDirector.h"
@@ -437,15 +438,36 @@ TEST(RoomCards, ShowTheirLinesForAFewTurnsAfterEachEntry) {
     EXPECT_EQ(card.Get<engine::Rectangle>()->Size().y, fullHeight);
 }
 
-bool IsUnderAPanel(glm::vec2 screenPoint) {
-    engine::Widgets::Get().UpdatePlacement();
-    bool isCovered = false;
-    engine::Scene::Get().ForEach<engine::Rectangle>([&](const engine::Rectangle& rectangle) {
-        const auto bounds = rectangle.CoversPlay() ? rectangle.ScreenBounds() : std::nullopt;
-        isCovered = isCovered || (bounds && glm::all(glm::greaterThanEqual(screenPoint, glm::vec2{bounds->min})) &&
-                                  glm::all(glm::lessThanEqual(screenPoint, glm::vec2{bounds->max})));
+/// The box of each triangle that the interface draws, but for the toast's: it comes and goes over the play, and the
+/// camera does not make way for it.
+std::vector<engine::Bounds> DrawnPanels(TestWorld& world) {
+    const std::span<const engine::Vertex> corners = world.Draw().OnScreen().Vertices();
+    const std::optional<engine::Bounds> toast = TestWorld::Named<engine::Rectangle>("Toast").ScreenBounds();
+    // As it pops in, the toast is drawn a little off its box.
+    const auto overlap = [](const engine::Bounds& one, const engine::Bounds& other) {
+        return glm::all(glm::lessThan(glm::vec2{one.min}, glm::vec2{other.max})) &&
+               glm::all(glm::lessThan(glm::vec2{other.min}, glm::vec2{one.max}));
+    };
+    std::vector<engine::Bounds> panels;
+    for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+        engine::Bounds box{.min = corners[first].position, .max = corners[first].position};
+        float alpha = corners[first].color.a;
+        for (const engine::Vertex& corner : corners.subspan(first + 1, 2)) {
+            box = box.Including({.min = corner.position, .max = corner.position});
+            alpha = std::max(alpha, corner.color.a);
+        }
+        if (alpha > 0.0f && !(toast && overlap(*toast, box))) {
+            panels.push_back(box);
+        }
+    }
+    return panels;
+}
+
+bool IsUnderAPanel(std::span<const engine::Bounds> panels, glm::vec2 screenPoint) {
+    return std::ranges::any_of(panels, [&](const engine::Bounds& panel) {
+        return glm::all(glm::greaterThanEqual(screenPoint, glm::vec2{panel.min})) &&
+               glm::all(glm::lessThanEqual(screenPoint, glm::vec2{panel.max}));
     });
-    return isCovered;
 }
 
 int Apart(Cell a, Cell b) {
@@ -453,13 +475,14 @@ int Apart(Cell a, Cell b) {
 }
 
 /// The monster, the crew within four cells of it, and what they watch within three cells of it.
-void ExpectTheMonsterAndWhatIsNearItInView(const std::string& where) {
+void ExpectTheMonsterAndWhatIsNearItInView(TestWorld& world, const std::string& where) {
+    const std::vector<engine::Bounds> panels = DrawnPanels(world);
     const engine::Camera& camera = *engine::Camera::Main();
     const LevelMap& map = *LevelManager::GetCurrentMap();
     const Cell monster = TestWorld::First<GridCharacterController>().LocalCoord();
     const auto expectInView = [&](Cell cell, const std::string& what) {
         for (const float height : {0.0f, 0.9f}) {
-            EXPECT_FALSE(IsUnderAPanel(camera.WorldToScreen(map.GridToWorld(cell) + glm::vec3{0, height, 0})))
+            EXPECT_FALSE(IsUnderAPanel(panels, camera.WorldToScreen(map.GridToWorld(cell) + glm::vec3{0, height, 0})))
                 << where << ": " << what << " on " << cell.x << ", " << cell.y << " with the monster on " << monster.x
                 << ", " << monster.y;
         }
@@ -479,6 +502,7 @@ void ExpectTheMonsterAndWhatIsNearItInView(const std::string& where) {
 }
 
 // The monster is put on every cell around where each crew member begins, and a turn shows that room's card or lesson.
+// What hides the play is what the interface draws, whatever each panel says of itself.
 TEST(Hud, TheCameraKeepsTheMonsterTheCrewNearItAndWhatTheyWatchOutFromUnderThePanels) {
     for (const char* scene : {"AlphaLevel", "GameScene"}) {
         for (const engine::Resolution size : {engine::Resolution{1280, 720}, {844, 390}, {390, 844}}) {
@@ -499,7 +523,7 @@ TEST(Hud, TheCameraKeepsTheMonsterTheCrewNearItAndWhatTheyWatchOutFromUnderThePa
                         world.hands.Tap(Control::Space);
                         world.Wait(1.5f);
                         ExpectTheMonsterAndWhatIsNearItInView(
-                            fmt::format("{} at {}x{}", scene, size.width, size.height));
+                            world, fmt::format("{} at {}x{}", scene, size.width, size.height));
                     }
                 });
             }
