@@ -69,6 +69,8 @@ void Engine::RunFrame(float seconds) {
     ParticleEffect::StepAll(gameSeconds);
 
     Physics::UpdateTriggers();
+    // Once a frame, so that what follows the frame knows where the panels lie.
+    services->widgets.UpdatePlacement();
     scene.RunAfterFrameHooks();
     scene.FinishDestruction();
     services->director.CarryOutRequest();

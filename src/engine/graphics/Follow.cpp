@@ -1,6 +1,5 @@
 #include "engine/graphics/Follow.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -11,8 +10,6 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
-#include "engine/widgets/Rectangle.h"
-#include "engine/widgets/Widgets.h"
 
 namespace engine {
 namespace {
@@ -23,35 +20,6 @@ constexpr float Lag = 0.18f;
 constexpr float CutDistance = 8.0f;
 /// Less than a pixel. Landing lets everything below the follower come to rest.
 constexpr float LandingDistance = 0.002f;
-
-struct Area {
-    glm::vec2 min;
-    glm::vec2 max;
-
-    float Size() const {
-        const glm::vec2 extent = glm::max(max - min, 0.0f);
-        return extent.x * extent.y;
-    }
-};
-
-/// The screen less each panel over the play, cut off along the side that leaves the most.
-Area FreeArea() {
-    Widgets::Get().UpdatePlacement();
-    Area free{.min = {}, .max = Screen::Get().Size()};
-    Scene::Get().ForEach<Rectangle>([&](const Rectangle& rectangle) {
-        const auto bounds = rectangle.CoversPlay() ? rectangle.ScreenBounds() : std::nullopt;
-        if (!bounds || glm::any(glm::greaterThanEqual(free.min, glm::vec2{bounds->max})) ||
-            glm::any(glm::lessThanEqual(free.max, glm::vec2{bounds->min}))) {
-            return;
-        }
-        const Area cuts[] = {{{bounds->max.x, free.min.y}, free.max},
-                             {free.min, {bounds->min.x, free.max.y}},
-                             {{free.min.x, bounds->max.y}, free.max},
-                             {free.min, {free.max.x, bounds->min.y}}};
-        free = *std::ranges::max_element(cuts, {}, &Area::Size);
-    });
-    return free;
-}
 
 } // namespace
 
@@ -90,7 +58,7 @@ glm::vec3 Follow::Goal() const {
     if (!camera) {
         return goal;
     }
-    const Area free = FreeArea();
+    const ScreenArea free = Screen::Get().FreeArea();
     return goal + ShiftToShowAt(free.Size() > 0.0f ? (free.min + free.max) / 2.0f : Screen::Get().Size() / 2.0f);
 }
 

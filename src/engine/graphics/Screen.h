@@ -19,6 +19,18 @@ struct Resolution {
     auto operator<=>(const Resolution&) const = default;
 };
 
+/// A part of the picture, in pixels from the lower left.
+struct ScreenArea {
+    glm::vec2 min{};
+    glm::vec2 max{};
+
+    /// Nothing for an area that is empty.
+    float Size() const {
+        const glm::vec2 extent = glm::max(max - min, 0.0f);
+        return extent.x * extent.y;
+    }
+};
+
 /// What the game asks of its window. The host carries out changes after each frame.
 struct ScreenSettings {
     /// The size of the window; full screen always takes that of the desktop.
@@ -48,6 +60,12 @@ public:
     int QualityLevel() const { return quality; }
     void SetQualityLevel(int level) { quality = std::clamp(level, 0, BestQuality); }
 
+    /// The part of the picture that no panel over the play hides, as of the interface's last placement; empty until
+    /// then.
+    ScreenArea FreeArea() const { return freeArea; }
+    /// For the interface.
+    void ReportFreeArea(ScreenArea value) { freeArea = value; }
+
     // For the host.
 
     void ReportSize(Resolution value) { size = {std::max(value.width, 1), std::max(value.height, 1)}; }
@@ -58,6 +76,7 @@ private:
 
     Resolution size;
     std::vector<Resolution> supported{size};
+    ScreenArea freeArea;
     int quality = BestQuality;
 };
 

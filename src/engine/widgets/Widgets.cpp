@@ -1,5 +1,7 @@
 #include "engine/widgets/Widgets.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include <glm/vector_relational.hpp>
@@ -15,6 +17,28 @@
 #include "engine/widgets/Shortcut.h"
 
 namespace engine {
+namespace {
+
+/// What the panels over the play leave of the window, as last placed: each cuts it down along the side that leaves the
+/// most.
+ScreenArea FreeArea(glm::vec2 window, std::span<const Ref<Rectangle>> panels) {
+    ScreenArea free{.max = window};
+    for (const Ref<Rectangle>& rectangle : panels) {
+        const auto bounds = rectangle->ScreenBounds();
+        if (!bounds || glm::any(glm::greaterThanEqual(free.min, glm::vec2{bounds->max})) ||
+            glm::any(glm::lessThanEqual(free.max, glm::vec2{bounds->min}))) {
+            continue;
+        }
+        const ScreenArea cuts[] = {{{bounds->max.x, free.min.y}, free.max},
+                                   {free.min, {bounds->min.x, free.max.y}},
+                                   {{free.min.x, bounds->max.y}, free.max},
+                                   {free.min, {free.max.x, bounds->min.y}}};
+        free = *std::ranges::max_element(cuts, {}, &ScreenArea::Size);
+    }
+    return free;
+}
+
+} // namespace
 
 Widgets::Widgets() {
     Input& input = Input::Get();
@@ -52,6 +76,7 @@ void Widgets::UpdateLayout() {
     windowSize = window;
     canvases.clear();
     entries.clear();
+    overPlay.clear();
     topMenu = nullptr;
     std::vector<Rectangle*> onTop;
     Scene::Get().ForEach<Canvas>([&](Canvas& canvas) {
@@ -69,6 +94,9 @@ void Widgets::UpdateLayout() {
 }
 
 void Widgets::List(Rectangle& rectangle, std::vector<Rectangle*>& onTop) {
+    if (rectangle.CoversPlay()) {
+        overPlay.emplace_back(&rectangle);
+    }
     for (const Ref<Widget>& widget : rectangle.widgets) {
         entries.push_back({widget, &rectangle});
         if (auto* menu = dynamic_cast<Menu*>(widget.Get())) {
@@ -91,6 +119,7 @@ void Widgets::UpdatePlacement() {
     for (const Ref<Rectangle>& canvas : canvases) {
         canvas->Place(window);
     }
+    Screen::Get().ReportFreeArea(FreeArea(windowSize, overPlay));
 }
 
 Widget* Widgets::At(glm::vec2 screenPoint) {

@@ -37,7 +37,8 @@ public:
 
     void InvalidateLayout() { layoutIsStale = true; }
     void UpdateLayout();
-    /// Also follows the objects' own positions, rotations and scales.
+    /// Also follows the objects' own positions, rotations and scales, and tells the screen what the panels over the
+    /// play leave free.
     void UpdatePlacement();
 
 private:
@@ -55,6 +56,7 @@ private:
     };
 
     std::vector<Ref<Rectangle>> canvases;
+    std::vector<Ref<Rectangle>> overPlay;
     /// From back to front.
     std::vector<Entry> entries;
     Ref<Menu> topMenu;
