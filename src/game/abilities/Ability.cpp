@@ -1,7 +1,5 @@
 #include "game/abilities/Ability.h"
 
-#include <fmt/format.h>
-
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Schema.h"
 #include "game/abilities/AbilityExtendedVision.h"
@@ -10,7 +8,6 @@
 #include "game/abilities/AbilitySuperPush.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/grid/LevelMap.h"
-#include "game/interaction/Interactable.h"
 #include "game/turns/ReactiveTurnManager.h"
 
 namespace game {
@@ -43,20 +40,18 @@ std::shared_ptr<Ability> Ability::Create(const engine::Data& data, engine::Reade
     return Readers.at(data.At("kind").Choice(Kinds))(data, reader);
 }
 
-bool Ability::Trigger(PlayerAbilities& status) const {
+AbilityUse Ability::Trigger(PlayerAbilities& status) const {
     if (!status.IsUnlocked(*this)) {
-        return false;
+        return {};
     }
     if (const int turns = status.CooldownOf(*this); turns > 0) {
-        Interactable::ShowMessage(
-            fmt::format("{} is still recharging: {} more {}", skillName, turns, turns == 1 ? "turn" : "turns"), true);
-        return false;
+        return {.turnsToWait = turns};
     }
     if (requiresTargeting) {
         status.StartAbilityTargeting(shared_from_this());
-        return true;
+        return {.isAccepted = true};
     }
-    return UseAtOnce(status);
+    return {.isAccepted = UseAtOnce(status)};
 }
 
 bool Ability::ExecuteAtTarget(PlayerAbilities& status, Cell /*targetPosition*/) const {

@@ -18,6 +18,14 @@ namespace game {
 using engine::Cell;
 class PlayerAbilities;
 
+/// What came of asking for an ability.
+struct AbilityUse {
+    /// It opened the choice of its target, or had its effect.
+    bool isAccepted = false;
+    /// Above 0 when it was refused for recharging: the player actions it has still to wait.
+    int turnsToWait = 0;
+};
+
 /// Something the monster has learnt: its tuning together with what it does. A file names its class as "kind".
 class Ability : public engine::Asset, public std::enable_shared_from_this<Ability> {
 public:
@@ -25,9 +33,8 @@ public:
     static void Describe(engine::Schema<Ability>& schema);
     static std::shared_ptr<Ability> Create(const engine::Data& data, engine::Reader& reader);
 
-    /// Uses the ability, or opens the choice of its target. False when it is locked, cooling down or has failed;
-    /// a refusal that the player can do something about says why.
-    bool Trigger(PlayerAbilities& status) const;
+    /// Uses the ability, or opens the choice of its target. Refused when it is locked, recharging or has failed.
+    AbilityUse Trigger(PlayerAbilities& status) const;
     virtual bool ExecuteAtTarget(PlayerAbilities& status, Cell targetPosition) const;
     virtual bool IsValidTarget(const PlayerAbilities& status, Cell currentPosition, Cell targetPosition) const;
 

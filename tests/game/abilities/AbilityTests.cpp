@@ -43,17 +43,17 @@ TEST(Ability, AnEmptyEntryIsGoneBeforeAnythingStarts) {
 
 TEST(Ability, NeedsUnlockingAndItsOwnTurnsCountDownItsCooldown) {
     TestLevel level{"@."};
-    EXPECT_FALSE(engine::LoadAsset<Ability>("StunAOE")->Trigger(Abilities()));
+    EXPECT_FALSE(engine::LoadAsset<Ability>("StunAOE")->Trigger(Abilities()).isAccepted);
     const Ability& roar = Learn(R"({"kind": "AbilityStunAOE", "cooldown": 4, "turnCost": 2})");
-    EXPECT_TRUE(roar.Trigger(Abilities()));
+    EXPECT_TRUE(roar.Trigger(Abilities()).isAccepted);
     EXPECT_EQ(level.ActionCount(), 2);
     level.Walk(".");
-    EXPECT_FALSE(roar.Trigger(Abilities()));
+    EXPECT_FALSE(roar.Trigger(Abilities()).isAccepted);
     level.Walk(".");
-    EXPECT_TRUE(roar.Trigger(Abilities()));
+    EXPECT_TRUE(roar.Trigger(Abilities()).isAccepted);
 
     const Ability& free = Learn(R"({"kind": "AbilityStunAOE", "consumesTurn": false})");
-    EXPECT_TRUE(free.Trigger(Abilities()));
+    EXPECT_TRUE(free.Trigger(Abilities()).isAccepted);
     EXPECT_EQ(Abilities().CooldownOf(free), 1);
     EXPECT_EQ(level.ActionCount(), 6);
 }
@@ -63,7 +63,7 @@ TEST(Ability, WorksFromTheCellThatThePlayerIsStillGlidingTo) {
     level.Player().MoveInDirection(Direction::RIGHT);
     Learn(R"({"kind": "AbilityStunAOE", "stunRadius": 1, "stunDuration": 5})").Trigger(Abilities());
     EXPECT_TRUE(level.First<GridEnemy>().IsStunned());
-    EXPECT_TRUE(Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities()));
+    EXPECT_TRUE(Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities()).isAccepted);
 }
 
 TEST(Jump, OffersOnlyFreeFloorTheFacedCellFirstAndPassesOverAnything) {
@@ -107,7 +107,7 @@ TEST(Jump, ComesToNothingWhenTheCellFillsOrThePlayerDiesDuringTheTakeOff) {
 
 TEST(Jump, WithNowhereToLandSpendsNothing) {
     TestLevel level{{"e.@.#"}, StillCrew};
-    EXPECT_TRUE(Learn(R"("Jump")").Trigger(Abilities()));
+    EXPECT_TRUE(Learn(R"("Jump")").Trigger(Abilities()).isAccepted);
     EXPECT_EQ(level.Logged("AbilityTargetSelector: Failed to start selection for Pounce"), 1);
     EXPECT_EQ(level.ActionCount(), 0);
 }
@@ -214,7 +214,9 @@ TEST(SuperPush, SlidesTheCrateUntilSomethingStopsItAndHitsCrewAtTheEnd) {
     for (const Case& expected : cases) {
         SCOPED_TRACE(std::string{expected.row} + expected.settings);
         TestLevel level{{expected.row}, StillCrew};
-        EXPECT_TRUE(Learn(fmt::format(R"({{"kind": "AbilitySuperPush"{}}})", expected.settings)).Trigger(Abilities()));
+        EXPECT_TRUE(Learn(fmt::format(R"({{"kind": "AbilitySuperPush"{}}})", expected.settings))
+                        .Trigger(Abilities())
+                        .isAccepted);
         EXPECT_TRUE(level.Map().GetNode(expected.crateEnds, 0).MovableEntity());
         EXPECT_EQ(level.Map().IsOccupied({1, 0}), expected.crateEnds == 1);
         level.Wait(1.5f);
@@ -268,7 +270,7 @@ TEST(SuperPush, OvertakesAnOrdinaryPushOfTheSameCrateAtAnyMoment) {
         const auto& crate = level.First<PushableInteractable>();
         level.Player().MoveTo(crate.GetGridPosition() + GridUtils::LEFT);
         const Cell end = crate.GetGridPosition() + GridUtils::RIGHT * 3;
-        EXPECT_TRUE(Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities()));
+        EXPECT_TRUE(Learn(R"({"kind": "AbilitySuperPush"})").Trigger(Abilities()).isAccepted);
         level.Settle();
         EXPECT_THAT(crate.Object().Position(), IsNear(level.Map().GridToWorld(end))) << frames;
         EXPECT_EQ(std::ranges::count_if(level.Map().Nodes(), &Node::MovableEntity), 1) << frames;

@@ -1,5 +1,7 @@
 #include "game/ui/hud/AbilityUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
@@ -8,6 +10,7 @@
 #include "game/abilities/AbilityTargetSelector.h"
 #include "game/abilities/PlayerAbilities.h"
 #include "game/days/AbilityUnlockManager.h"
+#include "game/interaction/Interactable.h"
 #include "game/ui/UIAudioManager.h"
 #include "game/ui/UIEventBus.h"
 #include "game/ui/hud/AbilityButtonUI.h"
@@ -103,21 +106,26 @@ void AbilityUI::UpdateAllButtonStates() const {
 }
 
 void AbilityUI::TriggerAbility(const Ability& ability) const {
+    const UIAudioManager* cues = UIAudioManager::Instance();
     if (!playerAbilities) {
         Log::Error("AbilityUI: Cannot trigger ability - PlayerAbilities is null!");
-    }
-    const UIAudioManager* cues = UIAudioManager::Instance();
-    if (playerAbilities && playerAbilities->CooldownOf(ability) <= 0) {
-        Log::Info("AbilityUI: Triggering {}", ability.skillName);
         if (cues) {
-            cues->PlayConfirmSound();
+            cues->PlayBlockedSound();
         }
-    } else if (cues) {
-        cues->PlayBlockedSound();
+        return;
     }
-    if (playerAbilities) {
-        // Also while it recharges, so that it says why it does nothing.
-        ability.Trigger(*playerAbilities);
+    if (const int turns = ability.Trigger(*playerAbilities).turnsToWait; turns > 0) {
+        if (cues) {
+            cues->PlayBlockedSound();
+        }
+        Interactable::ShowMessage(
+            fmt::format("{} is still recharging: {} more {}", ability.skillName, turns, turns == 1 ? "turn" : "turns"),
+            true);
+        return;
+    }
+    Log::Info("AbilityUI: Triggering {}", ability.skillName);
+    if (cues) {
+        cues->PlayConfirmSound();
     }
 }
 
