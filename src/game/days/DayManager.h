@@ -19,6 +19,8 @@ public:
     static inline engine::Event<int> OnDayStarted;
 
     int CurrentDay() const { return currentDay; }
+    /// From the end of a day until the next one begins.
+    bool IsBetweenDays() const { return isBetweenDays; }
 
     bool CanEndDayAfterRelease();
     /// Stops the player and has the abilities offered.

@@ -111,6 +111,37 @@ TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
     EXPECT_FALSE(level.Player().IsMovementLocked());
 }
 
+TEST_F(Days, NoTurnPassesFromTheEndOfADayUntilTheNextBegins) {
+    BringHome(0);
+    const int actions = level.ActionCount();
+    const auto tryEveryWayToAct = [&] {
+        for (const Control key : {Control::Space, Control::PadWest, Control::W, Control::Left}) {
+            level.hands.Tap(key);
+            level.Frames(5);
+        }
+        for (const char* button : {"WaitButton", "MoveUpButton", "MoveRightButton"}) {
+            level.Named<engine::Button>(button).Click();
+            level.Frames(5);
+        }
+    };
+    tryEveryWayToAct();
+    EXPECT_EQ(level.ActionCount(), actions) << "while the choice is open";
+    level.hands.Tap(Control::P);
+    level.Frames(5);
+    tryEveryWayToAct();
+    EXPECT_EQ(level.ActionCount(), actions) << "after a pause over the choice";
+    Click(Options().front());
+    tryEveryWayToAct();
+    EXPECT_EQ(Day(), 1);
+    EXPECT_EQ(level.ActionCount(), actions) << "during the evolution";
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 0}));
+
+    level.Settle();
+    ASSERT_EQ(Day(), 2);
+    level.Walk(".");
+    EXPECT_EQ(level.ActionCount(), actions + 1);
+}
+
 // The E that lets go of the body must not choose as well.
 TEST_F(Days, TheKeysThatTheHudNamesMoveBetweenTheCardsAndChooseOne) {
     using enum Control;

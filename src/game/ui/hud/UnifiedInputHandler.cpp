@@ -4,23 +4,12 @@
 #include "engine/scene/Schema.h"
 #include "game/player/GridCharacterController.h"
 #include "game/player/InputManager.h"
-#include "game/turns/GameStateManager.h"
 #include "game/turns/ReactiveTurnManager.h"
 #include "game/ui/OptionalWidgets.h"
 #include "game/ui/UIEventBus.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
-namespace {
-
-/// No turn passes during a pause, nor once the game has been won or lost.
-bool IsWorldHeld() {
-    const UIManager* ui = UIManager::Instance();
-    const GameState::GameStateManager* game = GameState::GameStateManager::Instance();
-    return (ui && ui->CurrentStateType() == UIStateType::Paused) || (game && game->HasPlayerWon().has_value());
-}
-
-} // namespace
 
 ENGINE_COMPONENT(UnifiedInputHandler);
 
@@ -84,7 +73,7 @@ void UnifiedInputHandler::Send(UIInputType input) const {
         engine::Log::Error("[UnifiedInputHandler] UIEventBus is NULL! Cannot send input.");
     } else if (input != UIInputType::Wait) {
         bus->TriggerInputReceived(input);
-    } else if (turnManager && !IsWorldHeld()) {
+    } else if (turnManager && playerController && playerController->MayAct()) {
         turnManager->RegisterPlayerAction();
     }
 }
