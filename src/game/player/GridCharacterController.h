@@ -41,6 +41,7 @@ public:
     /// Each of these turns the other kind of input off.
     void EnableSwipeInput();
     void EnableKeyboardInput();
+    bool IsKeyboardInputEnabled() const { return isKeyboardInputEnabled; }
 
 private:
     void OnCreate() override;

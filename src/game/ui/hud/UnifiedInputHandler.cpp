@@ -47,11 +47,23 @@ void UnifiedInputHandler::OnStart() {
     ListenToClick(waitButton, this, send(UIInputType::Wait));
     ListenToClick(navigateUpButton, this, send(UIInputType::NavigateUp));
     ListenToClick(navigateDownButton, this, send(UIInputType::NavigateDown));
+    for (const auto* button : {&moveUpButton, &moveDownButton, &moveLeftButton, &moveRightButton}) {
+        if (*button) {
+            moveKeyCaps.emplace_back((*button)->Object().FindChild("KeyCap"));
+        }
+    }
     if (inputManager) {
         auto& keys = inputManager->PlayerActions();
         keys.ConfirmKey().OnPerformed.Add(this, send(UIInputType::Confirm));
         keys.CancelKey().OnPerformed.Add(this, send(UIInputType::Cancel));
         keys.WaitKey().OnPerformed.Add(this, send(UIInputType::Wait));
+    }
+}
+
+void UnifiedInputHandler::OnFrame() {
+    const bool keysMove = playerController && playerController->IsKeyboardInputEnabled();
+    for (const engine::Ref<engine::SceneObject>& keyCap : moveKeyCaps) {
+        SetActive(keyCap, keysMove);
     }
 }
 
