@@ -108,8 +108,8 @@ void GridEnemy::SetupActions() {
     // A walk to something that is gone leads nowhere, and so completes at once.
     const auto cellOf = [this](const auto& entity) { return entity ? entity->LocalCoord() : LocalCoord(); };
     const auto targetIsInRange = [this] { return detectedObject && HasInRange(detectedObject->LocalCoord()); };
-    // A body is taken only from beside it: a walk that ends farther off gives up the errand's plan.
-    const auto isNextToAlly = [this] { return !deadAlly || beliefs.at("AtAlly").Evaluate(); };
+    // A body is taken only from beside it: a walk that ends farther off, or finds it gone, gives up the errand's plan.
+    const auto isNextToAlly = [this] { return beliefs.at("AtAlly").Evaluate(); };
     const int stun = GetEntityStatus() ? GetEntityStatus()->StunnedTurnsRemaining() : 0;
 
     // The planner tries the actions in this order.
@@ -127,7 +127,7 @@ void GridEnemy::SetupActions() {
          .needs = {}, .gives = {"FoundValidWeapon"}},
         {.name = "Find Path to Dead Ally",
          .strategy = walk({.destination = [this] { return deadAlly ? CellUnder(deadAlly->Object()) : LocalCoord(); },
-                           .stopCondition = isNextToAlly,
+                           .stopCondition = [this, isNextToAlly] { return !deadAlly || isNextToAlly(); },
                            .approaches = true,
                            .failCondition = [isNextToAlly] { return !isNextToAlly(); }}),
          .needs = {"FoundDeadAlly"}, .gives = {"AtAlly"}},

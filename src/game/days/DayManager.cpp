@@ -28,16 +28,17 @@ void DayManager::OnStart() {
     GrabbableInteractable::OnEnemyReleased.Add(this, &DayManager::OnEnemyReleased);
 }
 
-void DayManager::OnEnemyReleased(GrabbableInteractable& releasedGrabbable) {
+// Crew carry their dead to safe spaces: only a body that the monster itself puts down is brought home.
+void DayManager::OnEnemyReleased(GrabbableInteractable& releasedGrabbable, engine::SceneObject& releaser) {
     debugMode.Info(Tint::Cyan, "Enemy released - checking if in nest...");
-    if (CanEndDayAfterRelease()) {
+    if (releaser.Get<GridCharacterController>() && CanEndDayAfterRelease()) {
         DestroyReleasedEnemy(releasedGrabbable);
         EndDay();
     }
 }
 
 bool DayManager::CanEndDayAfterRelease() {
-    // Crew let go of bodies too, also while the choice is open and after they have killed the player.
+    // A release begun before the choice opened, or before the player was killed, may end after it.
     const GridCharacterController* player = GridCharacterController::Instance();
     if (currentDay > maxDays || isBetweenDays || !player || player->IsDead() || !player->CurrentMap() ||
         !engine::FindIfUnset(roomManager)) {

@@ -10,7 +10,7 @@ class RoomManager;
 
 namespace game::SkillTree {
 
-/// Counts the days. One ends when a body is let go while the player stands in the room "Nest".
+/// Counts the days. One ends when the player lets go of a body while it stands in the room "Nest".
 class DayManager : public engine::Component, public engine::Singleton<DayManager> {
 public:
     static void Describe(engine::Schema<DayManager>& schema);
@@ -19,6 +19,8 @@ public:
     static inline engine::Event<int> OnDayStarted;
 
     int CurrentDay() const { return currentDay; }
+    /// From the end of a day until the next one begins.
+    bool IsBetweenDays() const { return isBetweenDays; }
 
     bool CanEndDayAfterRelease();
     /// Stops the player and has the abilities offered.
@@ -29,7 +31,7 @@ public:
 private:
     void OnCreate() override { ClaimInstance(); }
     void OnStart() override;
-    void OnEnemyReleased(GrabbableInteractable& releasedGrabbable);
+    void OnEnemyReleased(GrabbableInteractable& releasedGrabbable, engine::SceneObject& releaser);
     void DestroyReleasedEnemy(GrabbableInteractable& grabbable) const;
     void RefreshInteractionIndicator() const;
 

@@ -153,7 +153,7 @@ void GrabbableInteractable::PerformRelease(bool skipUI) {
     Animate(HolderEntity(), GetGridPosition(), &AnimationController::TriggerRelease,
             [this, releasing = engine::Ref<engine::SceneObject>{releaser}] {
                 if (releasing && IsHeldBy(*releasing)) {
-                    FinalizeRelease();
+                    FinalizeRelease(*releasing);
                 }
             });
     if (skipUI) {
@@ -170,12 +170,12 @@ bool GrabbableInteractable::CheckReleaseCell() const {
 }
 
 // On the cell where it is now: the holder may have been moved since the release began.
-void GrabbableInteractable::FinalizeRelease() {
+void GrabbableInteractable::FinalizeRelease(engine::SceneObject& releaser) {
     PutDownOn(GetGridPosition());
     OnReleased.Raise();
     if (isEnemyObject) {
         debugMode.Info(Tint::Red, "Enemy {} released - notifying listeners.", displayName);
-        OnEnemyReleased.Raise(*this);
+        OnEnemyReleased.Raise(*this, releaser);
     }
 }
 

@@ -9,8 +9,8 @@ class GrabbableInteractable : public HoldableInteractable {
 public:
     static void Describe(engine::Schema<GrabbableInteractable>& schema);
 
-    /// After a body has been released, by anyone.
-    static inline engine::Event<GrabbableInteractable&> OnEnemyReleased;
+    /// After a body has been released, by anyone: the body and who let go of it.
+    static inline engine::Event<GrabbableInteractable&, engine::SceneObject&> OnEnemyReleased;
 
     GrabbableInteractable();
 
@@ -41,7 +41,7 @@ private:
 
     void DetectEnemyObject();
     void CompleteGrab(engine::SceneObject* grabber);
-    void FinalizeRelease();
+    void FinalizeRelease(engine::SceneObject& releaser);
     bool CanLieOn(Cell cell) const;
     /// Where it lies already, or where nothing else is.
     bool HasRoomOn(Cell cell) const;

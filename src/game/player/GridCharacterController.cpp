@@ -7,6 +7,7 @@
 #include "game/animation/PlayerAnimationController.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundEvents.h"
+#include "game/days/DayManager.h"
 #include "game/grid/Area.h"
 #include "game/grid/AreaManager.h"
 #include "game/interaction/GrabbableInteractable.h"
@@ -15,7 +16,9 @@
 #include "game/player/IsometricSwipeConverter.h"
 #include "game/player/SwipeInputHandler.h"
 #include "game/turns/EntityStatus.h"
+#include "game/turns/GameStateManager.h"
 #include "game/turns/ReactiveTurnManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -106,8 +109,17 @@ void GridCharacterController::EnableKeyboardInput() {
     debugMode.Info(Tint::Cyan, "Keyboard input ENABLED, Swipe input DISABLED");
 }
 
+bool GridCharacterController::MayAct() const {
+    const UIManager* ui = UIManager::Instance();
+    const GameState::GameStateManager* game = GameState::GameStateManager::Instance();
+    const SkillTree::DayManager* days = SkillTree::DayManager::Instance();
+    const bool isWorldHeld = (ui && ui->CurrentStateType() == UIStateType::Paused) ||
+                             (game && game->HasPlayerWon().has_value()) || (days && days->IsBetweenDays());
+    return !isMovementLocked && !isWorldHeld;
+}
+
 void GridCharacterController::ExecuteMovement(Cell direction) {
-    if (isMovementLocked) {
+    if (!MayAct()) {
         PlayerLog.Info(Tint::Yellow, "Movement is locked, cannot move");
         return;
     }

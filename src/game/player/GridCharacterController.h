@@ -34,10 +34,14 @@ public:
     void LockMovement() { isMovementLocked = true; }
     void UnlockMovement() { isMovementLocked = false; }
     bool IsMovementLocked() const { return isMovementLocked; }
+    /// Whether a step or a wait may pass a turn now: not while movement is locked, nor during a pause, from the end of
+    /// a day until the next begins, or once the game has been won or lost.
+    bool MayAct() const;
 
     /// Each of these turns the other kind of input off.
     void EnableSwipeInput();
     void EnableKeyboardInput();
+    bool IsKeyboardInputEnabled() const { return isKeyboardInputEnabled; }
 
 private:
     void OnCreate() override;

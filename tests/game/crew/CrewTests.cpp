@@ -617,6 +617,7 @@ TEST(CrewBody, AnErrandWhoseBodyIsTakenOrRemovedIsGivenUp) {
         EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }, 10));
         EXPECT_EQ(level.Ann().GetGrabbedObject(), nullptr);
         EXPECT_EQ(level.Player().GetGrabbedObject() == nullptr, isRemoved);
+        EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 0) << "nor gone through with nothing to grab";
     }
 }
 

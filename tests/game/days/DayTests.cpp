@@ -11,6 +11,7 @@
 #include "game/days/AbilityButton.h"
 #include "game/days/AbilityUnlockManager.h"
 #include "game/days/DayManager.h"
+#include "game/interaction/GrabbableInteractable.h"
 #include "game/turns/EntityStatus.h"
 #include "game/ui/Pointing.h"
 #include "game/ui/UIManager.h"
@@ -110,6 +111,37 @@ TEST_F(Days, NoInputLosesTheChoiceOrUnlocksTwoAbilities) {
     EXPECT_FALSE(level.Player().IsMovementLocked());
 }
 
+TEST_F(Days, NoTurnPassesFromTheEndOfADayUntilTheNextBegins) {
+    BringHome(0);
+    const int actions = level.ActionCount();
+    const auto tryEveryWayToAct = [&] {
+        for (const Control key : {Control::Space, Control::PadWest, Control::W, Control::Left}) {
+            level.hands.Tap(key);
+            level.Frames(5);
+        }
+        for (const char* button : {"WaitButton", "MoveUpButton", "MoveRightButton"}) {
+            level.Named<engine::Button>(button).Click();
+            level.Frames(5);
+        }
+    };
+    tryEveryWayToAct();
+    EXPECT_EQ(level.ActionCount(), actions) << "while the choice is open";
+    level.hands.Tap(Control::P);
+    level.Frames(5);
+    tryEveryWayToAct();
+    EXPECT_EQ(level.ActionCount(), actions) << "after a pause over the choice";
+    Click(Options().front());
+    tryEveryWayToAct();
+    EXPECT_EQ(Day(), 1);
+    EXPECT_EQ(level.ActionCount(), actions) << "during the evolution";
+    EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 0}));
+
+    level.Settle();
+    ASSERT_EQ(Day(), 2);
+    level.Walk(".");
+    EXPECT_EQ(level.ActionCount(), actions + 1);
+}
+
 // The E that lets go of the body must not choose as well.
 TEST_F(Days, TheKeysThatTheHudNamesMoveBetweenTheCardsAndChooseOne) {
     using enum Control;
@@ -124,6 +156,38 @@ TEST_F(Days, TheKeysThatTheHudNamesMoveBetweenTheCardsAndChooseOne) {
     };
     chosenBy(0, {R, R, Q, E}, 1);
     chosenBy(1, {RightShoulder, LeftShoulder, LeftShoulder, PadSouth}, 2);
+}
+
+TEST_F(Days, ACrewMemberWhoLetsGoOfABodyEndsNoDay) {
+    const auto crewOn = [](Cell cell) -> GridEnemy& {
+        for (GridEnemy* member : engine::Scene::Get().All<GridEnemy>()) {
+            if (member->LocalCoord() == cell) {
+                return *member;
+            }
+        }
+        throw std::logic_error("no crew member there");
+    };
+    GridEnemy& bearer = crewOn({4, 1});
+    GridEnemy& dead = crewOn({4, 0});
+    dead.GetEntityStatus()->Die();
+    level.Settle();
+    GrabbableInteractable& body = *dead.MyGrabbableInteraction();
+    int releases = 0;
+    GrabbableInteractable::OnEnemyReleased.Add(&level, [&](auto&... /*release*/) { ++releases; });
+
+    // The monster waits in the nest while the body is carried off and put down far from it.
+    body.PerformGrab(bearer.Object(), true);
+    level.Settle();
+    body.PerformRelease(true);
+    level.Settle();
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(body.IsGrabbed());
+    EXPECT_TRUE(body.Object().IsActive());
+    EXPECT_TRUE(level.Map().IsOccupied(body.GetGridPosition()));
+    EXPECT_EQ(Day(), 1);
+    EXPECT_TRUE(Options().empty());
+    EXPECT_EQ(State(), UIStateType::Normal);
+    EXPECT_FALSE(level.Player().IsMovementLocked());
 }
 
 TEST_F(Days, NoDayEndsTwiceNorForTheDead) {

@@ -311,7 +311,8 @@ TEST(Grabbable, ABodyGoesInFrontAndItsReleaseIsAnnounced) {
                            {.legend = BodyLegend}};
     std::vector<std::string> events;
     level.Named<GrabbableInteractable>("Corpse").OnReleased.Add(&level, [&] { events.emplace_back("released"); });
-    GrabbableInteractable::OnEnemyReleased.Add(&level, [&](auto& body) { events.push_back(body.Object().Name()); });
+    GrabbableInteractable::OnEnemyReleased.Add(
+        &level, [&](auto& body, auto& /*releaser*/) { events.push_back(body.Object().Name()); });
     level.Play("Re");
     EXPECT_EQ(level.CellOf("Corpse"), (Cell{2, 0}));
     level.Play("RRRRe");

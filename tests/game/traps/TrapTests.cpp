@@ -8,6 +8,7 @@
 #include "game/traps/LaserTrap.h"
 #include "game/traps/TrapFootprint.h"
 #include "game/turns/EntityStatus.h"
+#include "game/turns/ReactiveTurnManager.h"
 #include "game/ui/UIManager.h"
 #include "support/SoundRecorder.h"
 
@@ -73,7 +74,9 @@ TEST(Trap, APushLeavesTheLockOfTheDaysChoiceInPlace) {
                                    "pushOppositeToMovement": false, "customPushDirection": [0, 1]}]}})",
                      .objects = R"("Days", "Hud", "GameAudio")"}};
     SkillTree::DayManager::Instance()->EndDay();
-    level.Press({Control::Space, Control::Right});
+    // No input of the player passes a turn now; a turn registered all the same applies the trap.
+    ReactiveTurnSystem::RegisterPlayerActions(1);
+    level.Press({Control::Right});
     EXPECT_EQ(Applications(level), 1);
     EXPECT_TRUE(level.Player().IsMovementLocked());
     EXPECT_EQ(PlayerCell(), (Cell{1, 1}));

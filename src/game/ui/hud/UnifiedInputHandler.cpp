@@ -4,23 +4,12 @@
 #include "engine/scene/Schema.h"
 #include "game/player/GridCharacterController.h"
 #include "game/player/InputManager.h"
-#include "game/turns/GameStateManager.h"
 #include "game/turns/ReactiveTurnManager.h"
 #include "game/ui/OptionalWidgets.h"
 #include "game/ui/UIEventBus.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
-namespace {
-
-/// No turn passes during a pause, nor once the game has been won or lost.
-bool IsWorldHeld() {
-    const UIManager* ui = UIManager::Instance();
-    const GameState::GameStateManager* game = GameState::GameStateManager::Instance();
-    return (ui && ui->CurrentStateType() == UIStateType::Paused) || (game && game->HasPlayerWon().has_value());
-}
-
-} // namespace
 
 ENGINE_COMPONENT(UnifiedInputHandler);
 
@@ -58,11 +47,23 @@ void UnifiedInputHandler::OnStart() {
     ListenToClick(waitButton, this, send(UIInputType::Wait));
     ListenToClick(navigateUpButton, this, send(UIInputType::NavigateUp));
     ListenToClick(navigateDownButton, this, send(UIInputType::NavigateDown));
+    for (const auto* button : {&moveUpButton, &moveDownButton, &moveLeftButton, &moveRightButton}) {
+        if (*button) {
+            moveKeyCaps.emplace_back((*button)->Object().FindChild("KeyCap"));
+        }
+    }
     if (inputManager) {
         auto& keys = inputManager->PlayerActions();
         keys.ConfirmKey().OnPerformed.Add(this, send(UIInputType::Confirm));
         keys.CancelKey().OnPerformed.Add(this, send(UIInputType::Cancel));
         keys.WaitKey().OnPerformed.Add(this, send(UIInputType::Wait));
+    }
+}
+
+void UnifiedInputHandler::OnFrame() {
+    const bool keysMove = playerController && playerController->IsKeyboardInputEnabled();
+    for (const engine::Ref<engine::SceneObject>& keyCap : moveKeyCaps) {
+        SetActive(keyCap, keysMove);
     }
 }
 
@@ -84,7 +85,7 @@ void UnifiedInputHandler::Send(UIInputType input) const {
         engine::Log::Error("[UnifiedInputHandler] UIEventBus is NULL! Cannot send input.");
     } else if (input != UIInputType::Wait) {
         bus->TriggerInputReceived(input);
-    } else if (turnManager && !IsWorldHeld()) {
+    } else if (turnManager && playerController && playerController->MayAct()) {
         turnManager->RegisterPlayerAction();
     }
 }

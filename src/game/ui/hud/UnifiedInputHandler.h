@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "game/grid/Direction.h"
 #include "game/ui/UIDataStructures.h"
@@ -24,12 +26,15 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// A move button shows its key only while the keys move the monster.
+    void OnFrame() override;
     void Move(Direction direction) const;
     void Send(UIInputType input) const;
 
     engine::Ref<engine::Button> moveUpButton, moveDownButton, moveLeftButton, moveRightButton;
     engine::Ref<engine::Button> confirmButton, cancelButton, waitButton;
     engine::Ref<engine::Button> navigateUpButton, navigateDownButton;
+    std::vector<engine::Ref<engine::SceneObject>> moveKeyCaps;
     engine::Ref<InputManager> inputManager;
     engine::Ref<GridCharacterController> playerController;
     engine::Ref<ReactiveTurnSystem::ReactiveTurnManager> turnManager;

@@ -152,13 +152,25 @@ TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
         level.Settle();
         return std::pair{afterKey - start, level.ActionCount() - afterKey};
     };
+    // A move button shows its key only while the key moves the monster.
+    const auto hasKeyCap = [&](const char* button) {
+        return level.Named(button).FindChild("KeyCap")->IsActiveInHierarchy();
+    };
+    const auto keyCapsShown = [&] {
+        return std::ranges::count_if(std::array{"MoveUpButton", "MoveDownButton", "MoveLeftButton", "MoveRightButton"},
+                                     hasKeyCap);
+    };
     EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(1, 0));
+    EXPECT_EQ(keyCapsShown(), 4);
     ClickOn(level, {"PauseButton", "SettingsButton", "SwipesButton"});
     level.hands.TapEach({Control::Escape});
     EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(0, 1));
+    EXPECT_EQ(keyCapsShown(), 0);
+    EXPECT_TRUE(hasKeyCap("WaitButton")) << "Space still waits";
     level.hands.TapEach(
         {Control::P, Control::Right, Control::Enter, Control::Down, Control::Q, Control::P, Control::P});
     EXPECT_EQ(actionsOfAKeyAndASwipe(), std::pair(1, 0));
+    EXPECT_EQ(keyCapsShown(), 4);
 }
 
 TEST(Toasts, TheShippedOneNamesWhatIsOnOfferNow) {
