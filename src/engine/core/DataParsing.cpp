@@ -97,7 +97,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int where, std::string_view problem) const {
-        throw DataError{fmt::format("{}:{}: {:.300}", fileName, where, problem)};
+        throw DataError{fileName, fmt::format("{}:{}: {:.300}", fileName, where, problem)};
     }
 
     Data& Append(Data::Kind kind) {
@@ -154,14 +154,14 @@ std::shared_ptr<const Data> Data::ReadFile(const std::string& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
-        throw DataError{fmt::format("{}: {}", file, error.message())};
+        throw DataError{file, fmt::format("{}: {}", file, error.message())};
     }
     if (size > MaxFileSize) {
-        throw DataError{fmt::format("{}: expected at most {} bytes", file, MaxFileSize)};
+        throw DataError{file, fmt::format("{}: expected at most {} bytes", file, MaxFileSize)};
     }
     std::string text(size, '\0');
     if (!std::ifstream{file, std::ios::binary}.read(text.data(), static_cast<std::streamsize>(size))) {
-        throw DataError{fmt::format("{}: cannot be read", file)};
+        throw DataError{file, fmt::format("{}: cannot be read", file)};
     }
     return Parse(text, file);
 }
