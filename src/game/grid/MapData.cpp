@@ -94,8 +94,19 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
     }
 }
 
-bool MapData::HasValidData() const {
-    return scale > 0.0f && width > 0 && height > 0 && std::ssize(nodes) == std::int64_t{width} * height;
+std::string MapData::Fault() const {
+    const std::string named = name.empty() ? std::string{} : fmt::format("\"{}\" ", name);
+    if (!(scale > 0.0f)) {
+        return fmt::format("{}has a scale of {}", named, scale);
+    }
+    if (width <= 0 || height <= 0) {
+        return fmt::format("{}has a width of {} and a height of {}", named, width, height);
+    }
+    if (std::ssize(nodes) != std::int64_t{width} * height) {
+        return fmt::format("{}holds {} cells, where {} x {} need {}", named, nodes.size(), width, height,
+                           std::int64_t{width} * height);
+    }
+    return {};
 }
 
 void MapData::SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,

@@ -43,7 +43,9 @@ public:
     int Height() const { return height; }
     const std::vector<LevelNode>& Nodes() const { return nodes; }
 
-    bool HasValidData() const;
+    bool HasValidData() const { return Fault().empty(); }
+    /// Why the map cannot be used, such as "has a width of 0", or empty when it can.
+    std::string Fault() const;
     void ClearData();
     /// Rooms have assets of their own, and are not stored.
     void SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,
