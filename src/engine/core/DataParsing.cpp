@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::size_t MaxDepth = 128;
 constexpr std::size_t MaxShortList = 1024;
+/// The parser's code for a number too large for a double, such as 1e999.
+constexpr int NumberOverflow = 406;
 
 /// Feeds the parser and counts the lines it has passed, which the parser keeps to itself.
 struct CountingIterator {
@@ -88,8 +91,12 @@ public:
         return end_array();
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+    bool parse_error(std::size_t /*position*/, const std::string& token,
                      const nlohmann::json::exception& error) override {
+        if (error.id == NumberOverflow) {
+            Fail(line,
+                 fmt::format("expected a number of at most {}, found {}", std::numeric_limits<double>::max(), token));
+        }
         const std::string_view message = error.what();
         const auto detail = message.find(" - ");
         Fail(line, detail == std::string_view::npos ? message : message.substr(detail + 3));
