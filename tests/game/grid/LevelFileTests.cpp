@@ -60,6 +60,7 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
                          "#########"},
                         {.objects = R"({"Camera": {}, "rotation": [45, -45, 0]},
                             {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [1, 1, 7, 3]}]}})"}};
+        EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Vent needs a VentManager")));
         level.Walk("R");
         LevelMapData data{1.0f, size.x, size.y, {}};
         for (int index = 0; index < size.x * size.y; ++index) {
