@@ -93,7 +93,7 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
 }
 
 std::string MapData::Fault() const {
-    const std::string named = name.empty() ? std::string{} : fmt::format("\"{}\" ", name);
+    const std::string named = name.empty() ? std::string{} : fmt::format("{}/{}.json ", Folder, name);
     if (!(scale > 0.0f)) {
         return fmt::format("{}has a scale of {}", named, scale);
     }
