@@ -93,18 +93,16 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
 }
 
 std::string MapData::Fault() const {
-    const std::string named = name.empty() ? std::string{} : fmt::format("{}/{}.json ", Folder, name);
+    std::string problem;
     if (!(scale > 0.0f)) {
-        return fmt::format("{}has a scale of {}", named, scale);
+        problem = fmt::format("has a scale of {}", scale);
+    } else if (width <= 0 || height <= 0) {
+        problem = fmt::format("has a width of {} and a height of {}", width, height);
+    } else if (std::ssize(nodes) != std::int64_t{width} * height) {
+        problem = fmt::format("holds {} cells, where {} x {} need {}", nodes.size(), width, height,
+                              std::int64_t{width} * height);
     }
-    if (width <= 0 || height <= 0) {
-        return fmt::format("{}has a width of {} and a height of {}", named, width, height);
-    }
-    if (std::ssize(nodes) != std::int64_t{width} * height) {
-        return fmt::format("{}holds {} cells, where {} x {} need {}", named, nodes.size(), width, height,
-                           std::int64_t{width} * height);
-    }
-    return {};
+    return problem.empty() || name.empty() ? problem : fmt::format("{}/{}.json {}", Folder, name, problem);
 }
 
 void MapData::SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,
