@@ -119,6 +119,13 @@ TEST_F(ProgramTest, AMapWithACellOutsideItsGridIsRefusedAtThatCell) {
     EXPECT_THAT(output, HasSubstr("Far.json:2: /objects/0/LevelMap/mapData/nodes/0/x: expected a column from 0 to 1"));
 }
 
+TEST_F(ProgramTest, ASceneWhosePlayerStandsInAWallIsRefusedByName) {
+    folder.Write("Walled.json", R"({"plan": ["###", "#.#", "###"], "objects": ["Grid", "Managers",
+                                        {"template": "Player", "cell": [2, 1]}]})");
+    EXPECT_EQ(Run("playtest Walled.json"), 2);
+    EXPECT_THAT(output, HasSubstr(R"(Walled.json:2: "Player" stands on a wall at (2, 1))"));
+}
+
 TEST_F(ProgramTest, RealKeysAndClicksReachARealWindow) {
     EXPECT_EQ(Run("xvfb-run -a -s '-screen 0 1280x720x24' \"$SOURCE/tests/programs/work-the-window\""), 0) << output;
 }

@@ -106,7 +106,7 @@ void Data::Fail(std::string_view problem) const {
         const Data& holder = *value->parent;
         path.insert(0, '/' + (holder.kind == Kind::List ? std::to_string(value - holder.children.data()) : value->key));
     }
-    throw DataError{fmt::format("{}:{}: {}: {}", value->key, line, path.empty() ? "/" : path, problem)};
+    throw DataError{value->key, fmt::format("{}:{}: {}: {}", value->key, line, path.empty() ? "/" : path, problem)};
 }
 
 std::string Data::Place() const {

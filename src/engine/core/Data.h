@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,7 +15,16 @@ namespace engine {
 /// Says which file is broken, where, and what was expected there.
 class DataError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// A fault that lies in no one file.
+    explicit DataError(const std::string& message) : std::runtime_error(message) {}
+    /// `message` begins with the file.
+    DataError(std::string file, const std::string& message) : std::runtime_error(message), file(std::move(file)) {}
+
+    /// The broken file, or empty.
+    const std::string& File() const { return file; }
+
+private:
+    std::string file;
 };
 
 /// One value of a JSON file with comments. It knows its place, and throws a `DataError` when it is not what is asked.

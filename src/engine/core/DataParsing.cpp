@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::size_t MaxDepth = 128;
 constexpr std::size_t MaxShortList = 1024;
+/// The parser's code for a number too large for a double, such as 1e999.
+constexpr int NumberOverflow = 406;
 
 /// Feeds the parser and counts the lines it has passed, which the parser keeps to itself.
 struct CountingIterator {
@@ -88,8 +91,12 @@ public:
         return end_array();
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+    bool parse_error(std::size_t /*position*/, const std::string& token,
                      const nlohmann::json::exception& error) override {
+        if (error.id == NumberOverflow) {
+            Fail(line,
+                 fmt::format("expected a number of at most {}, found {}", std::numeric_limits<double>::max(), token));
+        }
         const std::string_view message = error.what();
         const auto detail = message.find(" - ");
         Fail(line, detail == std::string_view::npos ? message : message.substr(detail + 3));
@@ -97,7 +104,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int where, std::string_view problem) const {
-        throw DataError{fmt::format("{}:{}: {:.300}", fileName, where, problem)};
+        throw DataError{fileName, fmt::format("{}:{}: {:.300}", fileName, where, problem)};
     }
 
     Data& Append(Data::Kind kind) {
@@ -154,14 +161,14 @@ std::shared_ptr<const Data> Data::ReadFile(const std::string& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
-        throw DataError{fmt::format("{}: {}", file, error.message())};
+        throw DataError{file, fmt::format("{}: {}", file, error.message())};
     }
     if (size > MaxFileSize) {
-        throw DataError{fmt::format("{}: expected at most {} bytes", file, MaxFileSize)};
+        throw DataError{file, fmt::format("{}: expected at most {} bytes", file, MaxFileSize)};
     }
     std::string text(size, '\0');
     if (!std::ifstream{file, std::ios::binary}.read(text.data(), static_cast<std::streamsize>(size))) {
-        throw DataError{fmt::format("{}: cannot be read", file)};
+        throw DataError{file, fmt::format("{}: cannot be read", file)};
     }
     return Parse(text, file);
 }

@@ -104,7 +104,7 @@ private:
         try {
             step();
         } catch (const DataError& error) {
-            if (!templateUse || std::string_view{error.what()}.starts_with(fmt::format("{}:", sceneFile))) {
+            if (!templateUse || error.File() == sceneFile) {
                 throw;
             }
             templateUse->Fail(fmt::format("in the template \"{}\": {}", templateUse->Text(), error.what()));

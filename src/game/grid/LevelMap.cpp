@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Schema.h"
+#include "game/crew/GridEnemy.h"
 #include "game/grid/MapData.h"
+#include "game/player/GridCharacterController.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,21 @@ int AxisToCell(double position, double origin, double scale, int size) {
     return static_cast<int>(std::fmax(std::fmin(cell, size - 1), 0.0));
 }
 
+/// The player and the crew, each of whom needs a cell of floor to itself.
+bool NeedsFloorOfItsOwn(const engine::SceneObject& object) {
+    return object.Get<GridCharacterController>() || object.Get<GridEnemy>();
+}
+
+/// Begins with the file and line that describe the object, when there are any.
+[[noreturn]] void RefusePlacement(const engine::SceneObject& object, std::string_view problem) {
+    const std::shared_ptr<const std::string> origin = object.Origin();
+    if (!origin) {
+        throw engine::DataError{fmt::format("\"{}\" {}", object.Name(), problem)};
+    }
+    throw engine::DataError{origin->substr(0, origin->rfind(':')),
+                            fmt::format("{}: \"{}\" {}", *origin, object.Name(), problem)};
+}
+
 } // namespace
 
 ENGINE_COMPONENT(LevelMap);
@@ -34,15 +52,63 @@ void LevelMap::Describe(engine::Schema<LevelMap>& schema) {
     schema.Setting("gridHeight", &LevelMap::gridHeight).Between(0, MaxSide);
     schema.Setting("gridScale", &LevelMap::gridScale).Above(0.0f);
     schema.Setting("mapData", &LevelMap::mapData);
+    schema.AfterRead([](LevelMap& map, const engine::Data& /*data*/, engine::Reader& reader) {
+        map.RefuseUnplayableStarts(*reader.object);
+    });
 }
 
 void LevelMap::OnCreate() {
     if (mapData && mapData->HasValidData()) {
         LoadMapData();
     } else {
+        if (mapData) {
+            // An author who gave a map has to hear, verbose or not, that it is not the one in play.
+            MapLog.Error(engine::Tint::Plain, "The map data {}: the grid is {} x {} cells of floor instead",
+                         mapData->Fault(), gridWidth, gridHeight);
+        }
         GenerateGrid();
     }
     ApplyMaterialProperties();
+}
+
+void LevelMap::TakeCells() {
+    if (mapData && mapData->HasValidData()) {
+        SetGridDimensions(mapData->Scale(), mapData->Width(), mapData->Height());
+        nodes = ToNodes(mapData->Nodes());
+    } else {
+        GenerateGrid();
+    }
+}
+
+void LevelMap::RefuseUnplayableStarts(engine::SceneObject& object) {
+    // The objects of the scene stand on their cells by now, though the scene has not yet begun.
+    engine::SceneObject* scene = &object;
+    while (scene->Parent()) {
+        scene = scene->Parent();
+    }
+    TakeCells();
+    std::map<Cell, const engine::SceneObject*> standing;
+    for (const engine::SceneObject* character : scene->Subtree(engine::Inactive::Include)) {
+        if (!NeedsFloorOfItsOwn(*character)) {
+            continue;
+        }
+        // Off the grid is outside its rectangle; on it, a character takes the cell that it snaps to.
+        const glm::vec3 offset = (character->Position() - Origin()) / gridScale;
+        const double x = std::floor(offset.x);
+        const double y = std::floor(offset.z);
+        if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight) {
+            RefusePlacement(*character, fmt::format("stands at ({}, {}), outside the grid of {} x {} cells", x, y,
+                                                    gridWidth, gridHeight));
+        }
+        const Cell cell = WorldToGrid(character->Position());
+        if (IsWall(cell)) {
+            RefusePlacement(*character, fmt::format("stands on a wall at {}", cell));
+        }
+        if (const auto [other, isFirst] = standing.try_emplace(cell, character); !isFirst) {
+            RefusePlacement(*character,
+                            fmt::format("stands at {}, where \"{}\" stands too", cell, other->second->Name()));
+        }
+    }
 }
 
 glm::vec3 LevelMap::Origin() const {
@@ -137,8 +203,7 @@ void LevelMap::LoadMapData() {
         GenerateGrid();
         return;
     }
-    SetGridDimensions(mapData->Scale(), mapData->Width(), mapData->Height());
-    nodes = ToNodes(mapData->Nodes());
+    TakeCells();
     MapLog.Info(engine::Tint::Plain, "Loaded map data: {}x{} at scale {}, walls={}", gridWidth, gridHeight, gridScale,
                 std::ranges::count_if(nodes, &Node::IsWall));
 }

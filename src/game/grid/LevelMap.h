@@ -104,6 +104,11 @@ public:
 
 private:
     void OnCreate() override;
+    /// Replaces the cells by those of the map asset, or by empty floor when there is no valid one, without a word.
+    void TakeCells();
+    /// Throws a `DataError` at the player or a crew member who stands off the grid, on a wall, or on the cell of
+    /// another of them. Runs as the scene is read, on the cells of the map.
+    void RefuseUnplayableStarts(engine::SceneObject& object);
 
     // The size and the cells are set apart from one another, so they can disagree for a while.
     bool HasNode(Cell coord) const { return WithinBounds(coord) && GetIndex(coord) < std::ssize(nodes); }

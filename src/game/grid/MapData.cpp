@@ -39,6 +39,26 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
     return stored;
 }
 
+void RefuseCellsOutsideTheGrid(const engine::Data& grid, std::string_view cellsKey, int width, int height,
+                               std::span<const LevelNode> nodes) {
+    for (const auto& [side, size] : {std::pair{"width", width}, std::pair{"height", height}}) {
+        if (size > LevelMap::MaxSide) {
+            grid.At(side).Expected(fmt::format("at most {} cells", LevelMap::MaxSide));
+        }
+    }
+    const std::span<const engine::Data> records = grid.At(cellsKey).Items();
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const LevelNode& node = nodes[index];
+        const engine::Data& record = records[index];
+        if (node.x < 0 || node.x >= width) {
+            record.At("x").Expected(fmt::format("a column from 0 to {}", width - 1));
+        }
+        if (node.y < 0 || node.y >= height) {
+            record.At("y").Expected(fmt::format("a row from 0 to {}", height - 1));
+        }
+    }
+}
+
 void MapData::Describe(engine::Schema<MapData>& schema) {
     schema.Setting("scale", &MapData::scale);
     schema.Setting("width", &MapData::width);
@@ -50,33 +70,11 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
         if (data.Find("walls") || data.Find("furniture")) {
             map.TakeFloorPlan(reader.plan, data);
         }
-        map.RefuseCellsOutsideTheGrid(data);
+        // Data that the map would not use leaves it the default grid, as it says when the map starts.
+        if (data.Find("nodes") && map.HasValidData()) {
+            RefuseCellsOutsideTheGrid(data, "nodes", map.width, map.height, map.nodes);
+        }
     });
-}
-
-void MapData::RefuseCellsOutsideTheGrid(const engine::Data& data) const {
-    // Data that the map would not use leaves it the grid of its own size, and needs no word.
-    const engine::Data* stored = data.Find("nodes");
-    if (!stored || !HasValidData()) {
-        return;
-    }
-    for (const auto& [side, size] : {std::pair{"width", width}, std::pair{"height", height}}) {
-        if (size > LevelMap::MaxSide) {
-            data.At(side).Expected(fmt::format("at most {} cells", LevelMap::MaxSide));
-        }
-    }
-    // A floor plan adds its cells after these.
-    const std::span<const engine::Data> records = stored->Items();
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const LevelNode& node = nodes[index];
-        const engine::Data& record = records[index];
-        if (node.x < 0 || node.x >= width) {
-            record.At("x").Expected(fmt::format("a column from 0 to {}", width - 1));
-        }
-        if (node.y < 0 || node.y >= height) {
-            record.At("y").Expected(fmt::format("a row from 0 to {}", height - 1));
-        }
-    }
 }
 
 void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& legend) {
@@ -94,8 +92,17 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
     }
 }
 
-bool MapData::HasValidData() const {
-    return scale > 0.0f && width > 0 && height > 0 && std::ssize(nodes) == std::int64_t{width} * height;
+std::string MapData::Fault() const {
+    std::string problem;
+    if (!(scale > 0.0f)) {
+        problem = fmt::format("has a scale of {}", scale);
+    } else if (width <= 0 || height <= 0) {
+        problem = fmt::format("has a width of {} and a height of {}", width, height);
+    } else if (std::ssize(nodes) != std::int64_t{width} * height) {
+        problem = fmt::format("holds {} cells, where {} x {} need {}", nodes.size(), width, height,
+                              std::int64_t{width} * height);
+    }
+    return problem.empty() || name.empty() ? problem : fmt::format("{}/{}.json {}", Folder, name, problem);
 }
 
 void MapData::SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,

@@ -31,6 +31,11 @@ struct LevelNode {
 std::vector<Node> ToNodes(std::span<const LevelNode> stored);
 std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes);
 
+/// Throws a `DataError` at a side of `grid` longer than a grid may be, or at one of its stored cells that lies outside
+/// it. The records under `cellsKey` come first among `nodes`, in the same order.
+void RefuseCellsOutsideTheGrid(const engine::Data& grid, std::string_view cellsKey, int width, int height,
+                               std::span<const LevelNode> nodes);
+
 /// A stored level. Written in a scene as {"walls": "# ", "furniture": "T"}, it is that scene's floor plan. Furniture is
 /// occupied floor: sight and light pass it, and crew go round it once they have seen it.
 class MapData : public engine::Asset {
@@ -43,7 +48,9 @@ public:
     int Height() const { return height; }
     const std::vector<LevelNode>& Nodes() const { return nodes; }
 
-    bool HasValidData() const;
+    bool HasValidData() const { return Fault().empty(); }
+    /// Why the map cannot be used, such as "has a width of 0", or empty when it can.
+    std::string Fault() const;
     void ClearData();
     /// Rooms have assets of their own, and are not stored.
     void SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,
@@ -51,8 +58,6 @@ public:
 
 private:
     void TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& legend);
-    /// Throws a `DataError` at a stored cell that lies outside the grid, or at a side longer than a map may be.
-    void RefuseCellsOutsideTheGrid(const engine::Data& data) const;
 
     float scale = 1.0f;
     int width = 0;

@@ -36,15 +36,6 @@ bool IsLoadable(const LevelMapData& data) {
            std::ranges::all_of(data.levelNodes, fits);
 }
 
-/// Whether the reader would take the file back. Each cell is a record of five numbers, and the file a record of four
-/// members.
-bool CanBeReadBack(const LevelMapData& data, std::string_view text) {
-    constexpr std::size_t ValuesPerCell = 6;
-    constexpr std::size_t ValuesAroundCells = 5;
-    return text.size() <= Data::MaxFileSize &&
-           data.levelNodes.size() <= (Data::MaxValues - ValuesAroundCells) / ValuesPerCell;
-}
-
 std::string ToText(const LevelMapData& data) {
     std::string nodes;
     for (const LevelNode& node : data.levelNodes) {
@@ -56,33 +47,58 @@ std::string ToText(const LevelMapData& data) {
                        data.height, nodes);
 }
 
-/// Throws a `DataError` at a value of the wrong kind. A number that its field cannot hold only spoils the result.
-class LevelReader {
-public:
-    std::optional<LevelMapData> Read(const Data& file) {
-        LevelMapData data{Number<float>(file, "scale"), Number<int>(file, "width"), Number<int>(file, "height"), {}};
-        if (const Data* nodes = file.Find("levelNodes"); nodes && !nodes->Is(Data::Kind::Null)) {
-            for (const Data& node : nodes->Items()) {
-                data.levelNodes.push_back(
-                    {Number<int>(node, "x"), Number<int>(node, "y"), Number<int>(node, "gridBufferIndex"),
-                     NodeType{Number<std::uint8_t>(node, "type")}, Number<std::uint8_t>(node, "bitmask")});
-            }
+/// A member of a cell, 0 unless given.
+int CellMember(const Data& cell, std::string_view name) {
+    const Data* member = cell.Find(name);
+    return member ? member->Int() : 0;
+}
+
+std::uint8_t CellMember(const Data& cell, std::string_view name, int most) {
+    const int value = CellMember(cell, name);
+    if (value < 0 || value > most) {
+        cell.At(name).Expected(fmt::format("a whole number from 0 to {}", most));
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+/// Throws a `DataError` at the first value that does not fit, saying why.
+LevelMapData ReadLevel(const Data& file) {
+    const Data& scale = file.At("scale");
+    if (const double value = scale.Number();
+        !(value > 0.0 && value <= std::numeric_limits<float>::max() && static_cast<float>(value) > 0.0f)) {
+        scale.Expected("a number above 0 that a float can hold");
+    }
+    LevelMapData data{static_cast<float>(scale.Number()), file.At("width").Int(), file.At("height").Int(), {}};
+    for (const auto& [side, size] : {std::pair{"width", data.width}, std::pair{"height", data.height}}) {
+        if (size < 1) {
+            file.At(side).Expected("a whole number above 0");
         }
-        return allInRange ? std::optional{std::move(data)} : std::nullopt;
     }
-
-private:
-    template <class T>
-    T Number(const Data& record, std::string_view name) {
-        const Data* member = record.Find(name);
-        const double value = member ? member->Number() : 0.0;
-        const bool inRange = value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
-        allInRange &= inRange && (std::floating_point<T> || value == std::floor(value));
-        return inRange ? static_cast<T>(value) : T{};
+    const Data& cells = file.At("levelNodes");
+    for (const Data& cell : cells.Items()) {
+        data.levelNodes.push_back({CellMember(cell, "x"), CellMember(cell, "y"), CellMember(cell, "gridBufferIndex"),
+                                   NodeType{CellMember(cell, "type", static_cast<int>(NodeType::None))},
+                                   CellMember(cell, "bitmask", std::numeric_limits<std::uint8_t>::max())});
     }
+    RefuseCellsOutsideTheGrid(file, "levelNodes", data.width, data.height, data.levelNodes);
+    if (!data.IsValid()) {
+        cells.Expected(fmt::format("a list of {} x {} cells", data.width, data.height));
+    }
+    return data;
+}
 
-    bool allInRange = true;
-};
+/// Why the reader would not take the file back, if it would not.
+std::optional<std::string> WhyNotReadBack(const std::string& fileName, const std::string& text) {
+    if (text.size() > Data::MaxFileSize) {
+        return fmt::format("expected at most {} bytes", Data::MaxFileSize);
+    }
+    try {
+        ReadLevel(*Data::Parse(text, InSaveFolder(fileName)));
+    } catch (const engine::DataError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -96,9 +112,8 @@ bool SaveToFile(const LevelMap* map, const std::string& fileName) {
         return false;
     }
     const std::string text = ToText(*data);
-    if (!CanBeReadBack(*data, text)) {
-        SaveLog.Error(Tint::Plain, "Failed to save level '{}': a file of {} cells would be too large to load back",
-                      fileName, data->levelNodes.size());
+    if (const std::optional<std::string> fault = WhyNotReadBack(fileName, text)) {
+        SaveLog.Error(Tint::Plain, "Failed to save level '{}': the file would not load back: {}", fileName, *fault);
         return false;
     }
     if (const std::error_code error = engine::UserFolder::Get().Write(InSaveFolder(fileName), text)) {
@@ -119,18 +134,14 @@ bool LoadFromFile(const std::string& fileName, LevelMap* map) {
         SaveLog.Warning(Tint::Plain, "Save file not found: {}", path);
         return false;
     }
-    std::optional<LevelMapData> data;
+    LevelMapData data;
     try {
-        data = LevelReader{}.Read(*Data::ReadFile(path));
+        data = ReadLevel(*Data::ReadFile(path));
     } catch (const engine::DataError& error) {
         SaveLog.Error(Tint::Plain, "Failed to load level '{}': {}", fileName, error.what());
         return false;
     }
-    if (!data || !IsLoadable(*data)) {
-        SaveLog.Error(Tint::Plain, "Invalid data in file: {}", path);
-        return false;
-    }
-    LoadLevelMapData(*data, map);
+    LoadLevelMapData(data, map);
     SaveLog.Info(Tint::Plain, "Loaded level from: {}", path);
     return true;
 }

@@ -22,6 +22,10 @@ void VentInteractable::InitializeGridPosition() {
     if (Map()) {
         Map()->Snap(Object());
     }
+    if (!VentManager::Instance()) {
+        engine::Log::Error("[VentInteractable] {} needs a VentManager in the scene, and leads nowhere without one",
+                           Object().Name());
+    }
 }
 
 bool VentInteractable::HandlePlayerMoveInto(engine::SceneObject& playerObject, Cell moveDirection) {
@@ -32,8 +36,12 @@ bool VentInteractable::HandlePlayerMoveInto(engine::SceneObject& playerObject, C
 std::optional<Cell> VentInteractable::Destination() const {
     const VentManager* network = VentManager::Instance();
     const GridCharacterController* player = GridCharacterController::Instance();
-    if (!network || !player || !Map()) {
-        engine::Log::Error("[VentInteractable] {} needs a VentManager, a player and a map", Object().Name());
+    if (!network) {
+        // That was told as the vent started.
+        return std::nullopt;
+    }
+    if (!player || !Map()) {
+        engine::Log::Error("[VentInteractable] {} needs a player and a map", Object().Name());
         return std::nullopt;
     }
     const Cell destination = player->LocalCoord() + (network->IsExit(*this) ? -network->Offset() : network->Offset());

@@ -170,6 +170,7 @@ TEST_F(SceneTest, ABrokenFileSaysWhereAndWhatAndLeavesTheRunningSceneAlone) {
         {R"({"Probe": {"amount": "x"}})", R"(expected a number, found "x")"},
         {R"({"Probe": {"amont": 1}})", "/amont: unknown key; expected one of enabled, amount"},
         {R"({"scale": 3e38})", "expected a number from -1000000 to 1000000"},
+        {"\n{\"scale\": 1e999}", ":2: expected a number of at most 1.7976931348623157e+308, found 1e999"},
         {R"({"Prob": {}})", "unknown component"},
         {R"({"layer": "Nope"})", "expected one of the project's layers"},
         {R"({"name": "A", "name": "B"})", R"(expected "name" only once)"},

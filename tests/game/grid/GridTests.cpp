@@ -47,19 +47,35 @@ TEST(LevelMap, ACentreLeadsBackToItsCellAtEveryScaleAndOriginAndUnderANewParent)
     }
 }
 
-TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGrid) {
-    const std::pair<const char*, int> cases[] = {
-        {R"("width": 2, "height": 1)", 2},
-        {R"("width": 3, "height": 1)", 10},
-        {R"("width": -2, "height": -1)", 10},
-        {R"("width": 2, "height": 1, "scale": 0)", 10},
+TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGridAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("width": 2, "height": 1)", nullptr},
+        {R"("width": 3, "height": 1)", "The map data holds 2 cells, where 3 x 1 need 3"},
+        {R"("width": 0, "height": 2)", "The map data has a width of 0 and a height of 2"},
+        {R"("width": -2, "height": -1)", "The map data has a width of -2 and a height of -1"},
+        {R"("width": 2, "height": 1, "scale": 0)", "The map data has a scale of 0"},
     };
-    for (const auto& [size, width] : cases) {
-        const TestWorld world{
+    for (const auto& [size, fault] : cases) {
+        TestWorld world{
             fmt::format(R"({{"LevelMap": {{"mapData": {{{}, "nodes": [{{}}, {{"x": 1, "type": "Wall"}}]}}}}}})", size)};
-        EXPECT_EQ(world.First<LevelMap>().GridWidth(), width) << size;
-        EXPECT_EQ(world.First<LevelMap>().IsOccupied({1, 0}), width == 2) << size;
+        EXPECT_EQ(world.First<LevelMap>().GridWidth(), fault ? 10 : 2) << size;
+        EXPECT_EQ(world.First<LevelMap>().IsOccupied({1, 0}), !fault) << size;
+        // An author hears it without asking for every line, at the place of the grid in the scene.
+        const std::vector<std::string> errors = world.TakeErrors();
+        if (fault) {
+            EXPECT_THAT(errors, testing::ElementsAre(
+                                    testing::AllOf(testing::StartsWith("Test.json:1: "), testing::HasSubstr(fault),
+                                                   testing::HasSubstr("the grid is 10 x 10 cells of floor instead"))))
+                << size;
+        } else {
+            EXPECT_THAT(errors, testing::IsEmpty()) << size;
+        }
     }
+    TestWorld world;
+    world.AddAsset("maps/Short.json", R"({"width": 2, "height": 2, "nodes": [{}]})");
+    world.LoadObjects(R"({"LevelMap": {"mapData": "Short"}})");
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                        "The map data maps/Short.json holds 1 cells, where 2 x 2 need 4")));
 }
 
 TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
@@ -86,9 +102,48 @@ TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
                     testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
     }
 
-    // The map does not use what it would not take, and falls back on a grid of its own size without a word.
-    const TestWorld world{mapOf(3, 1, R"({"x": 100000, "y": -7}, {"x": 1})")};
+    // The map does not use what it would not take, and falls back on a grid of its own size.
+    TestWorld world{mapOf(3, 1, R"({"x": 100000, "y": -7}, {"x": 1})")};
     EXPECT_EQ(world.First<LevelMap>().Dimensions(), (Cell{10, 10}));
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("holds 2 cells, where 3 x 1 need 3")));
+}
+
+TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"template": "Player", "cell": [0, 0]})", R"(Test.json:4: "Player" stands on a wall at (0, 0))"},
+        {R"({"template": "Player", "cell": [5, 1]})",
+         R"(Test.json:4: "Player" stands at (5, 1), outside the grid of 3 x 2 cells)"},
+        {R"({"template": "Player", "cell": [1, -1]})",
+         R"(Test.json:4: "Player" stands at (1, -1), outside the grid of 3 x 2 cells)"},
+        {R"({"template": "Player", "cell": [1, 0]}, {"template": "Crew", "cell": [2, 0]})",
+         R"(Test.json:4: "Crew" stands on a wall at (2, 0))"},
+        {R"({"template": "Player", "cell": [1, 1]}, {"template": "Crew", "cell": [1, 1]})",
+         R"(Test.json:4: "Crew" stands at (1, 1), where "Player" stands too)"},
+        {R"({"template": "Crew", "cell": [1, 0]}, {"template": "Crew", "name": "Cook", "cell": [1, 0]})",
+         R"(Test.json:4: "Cook" stands at (1, 0), where "Crew" stands too)"},
+        // Switches, lamps and doors may stand in a wall, and anything may share a cell with a character.
+        {R"({"template": "Player", "cell": [1, 1]}, {"template": "Lamp", "cell": [0, 0]},
+            {"template": "DoorSwitch", "cell": [0, 0]}, {"template": "Door", "cell": [2, 0]}, "Crate")",
+         nullptr},
+    };
+    for (const auto& [objects, message] : cases) {
+        const auto load = [&] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
+        if (message) {
+            EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
+        } else {
+            EXPECT_NO_THROW(load()) << objects;
+        }
+    }
+
+    // Without a floor plan, the grid's size comes from the map's own settings.
+    TestWorld world;
+    EXPECT_THAT(
+        [&] {
+            world.LoadObjects(R"({"LevelMap": {"gridWidth": 4, "gridHeight": 2}}, "Managers",
+                                           {"template": "Player", "cell": [4, 0]})");
+        },
+        testing::ThrowsMessage<engine::DataError>(
+            testing::StartsWith(R"(Test.json:2: "Player" stands at (4, 0), outside the grid of 4 x 2 cells)")));
 }
 
 TEST(LevelMap, NothingOutsideTheGridIsReadOrWritten) {

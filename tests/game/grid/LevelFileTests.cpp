@@ -60,6 +60,7 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
                          "#########"},
                         {.objects = R"({"Camera": {}, "rotation": [45, -45, 0]},
                             {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [1, 1, 7, 3]}]}})"}};
+        EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Vent needs a VentManager")));
         level.Walk("R");
         LevelMapData data{1.0f, size.x, size.y, {}};
         for (int index = 0; index < size.x * size.y; ++index) {
@@ -80,53 +81,71 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
 TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
     TestLevel level{"#.#"};
     const std::string before = SavedText();
-    const char* const invalid = "[SaveManager] Invalid data in file: ";
-    const char* const failed = "[SaveManager] Failed to load level 'Level': ";
     const std::pair<std::string, const char*> cases[]{
-        {"{}", invalid},
-        {TwoCellsWith(R"("width":2)", R"("width":3)"), invalid},
-        {TwoCellsWith(R"("width":2,"height":1)", R"("width":-2,"height":-1)"), invalid},
-        {TwoCellsWith(R"("width":2,"height":1)", R"("width":1431655766,"height":3)"), invalid},
-        {TwoCellsWith(R"("width":2)", R"("width":4294967298)"), invalid},
-        {TwoCellsWith(R"("scale":1)", R"("scale":0)"), invalid},
-        {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"), invalid},
-        {TwoCellsWith(R"("x":1)", R"("x":2)"), invalid},
-        {TwoCellsWith(R"("type":1)", R"("type":3)"), invalid},
-        {TwoCellsWith(R"("type":1)", R"("type":257)"), invalid},
-        {TwoCellsWith(R"("bitmask":1)", R"("bitmask":-1)"), invalid},
-        {TwoCellsWith(R"("type":1)", R"("type":"Wall")"), failed},
-        {R"({"scale":1,"width":1,"height":1,"levelNodes":[7]})", failed},
-        {TwoCells.substr(0, 80), failed},
-        {std::string(100'000, '['), failed},
-        {TwoCells + std::string{}.append(40'000'000, ' '), failed},
+        {"{}", R"(:1: /: expected a member "scale")"},
+        {TwoCellsWith(R"("width":2)", R"("width":3)"),
+         ":1: /levelNodes: expected a list of 3 x 1 cells, found a list of 2"},
+        {TwoCellsWith(R"("width":2,"height":1)", R"("width":-2,"height":-1)"),
+         ":1: /width: expected a whole number above 0, found -2"},
+        {TwoCellsWith(R"("width":2,"height":1)", R"("width":1431655766,"height":3)"),
+         ":1: /width: expected a number from -1000000 to 1000000, found 1431655766"},
+        {TwoCellsWith(R"("width":2)", R"("width":1025)"), ":1: /width: expected at most 1024 cells, found 1025"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":0)"), ":1: /scale: expected a number above 0 that a float can hold"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":-1)"), ":1: /scale: expected a number above 0 that a float can hold"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"),
+         ":1: /scale: expected a number above 0 that a float can hold"},
+        {TwoCellsWith(R"("x":1)", R"("x":2)"), ":1: /levelNodes/1/x: expected a column from 0 to 1, found 2"},
+        {TwoCellsWith(R"("x":1)", R"("x":1.5)"), ":1: /levelNodes/1/x: expected a whole number, found 1.5"},
+        {TwoCellsWith(R"("type":1)", R"("type":3)"),
+         ":1: /levelNodes/1/type: expected a whole number from 0 to 2, found 3"},
+        {TwoCellsWith(R"("type":1)", R"("type":257)"), "/levelNodes/1/type: expected a whole number from 0 to 2"},
+        {TwoCellsWith(R"("bitmask":1)", R"("bitmask":-1)"),
+         "/levelNodes/1/bitmask: expected a whole number from 0 to 255"},
+        {TwoCellsWith(R"("type":1)", R"("type":"Wall")"),
+         R"(/levelNodes/1/type: expected a whole number, found "Wall")"},
+        {R"({"scale":1,"width":1,"height":1,"levelNodes":[7]})", "/levelNodes/0: expected a record in braces, found 7"},
+        {TwoCells.substr(0, 80), ":1: "},
+        {std::string(100'000, '['), "levels of nesting"},
+        {TwoCells + std::string{}.append(40'000'000, ' '), "expected at most"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text.substr(0, 200));
         EXPECT_FALSE(Load(level, text));
-        EXPECT_THAT(level.TakeErrors(), ElementsAre(testing::StartsWith(message)));
+        // The file is named by its path, and each fault by its place and what was expected there.
+        const std::string place = "[SaveManager] Failed to load level 'Level': " + SaveManager::GetFilePath("Level");
+        EXPECT_THAT(level.TakeErrors(), ElementsAre(testing::AllOf(testing::StartsWith(place), HasSubstr(message))));
     }
     EXPECT_FALSE(LevelManager::LoadLevel("Missing"));
     EXPECT_EQ(level.Logged("Save file not found"), 1);
     EXPECT_EQ(SavedText(), before);
 }
 
-TEST(LevelFile, TheLargestGridThatASaveWritesLoadsBackAndALargerOneIsRefused) {
+TEST(LevelFile, WhatASaveWritesLoadsBackAndWhatWouldNotIsRefused) {
     TestLevel level{".#"};
     LevelMap& map = level.Map();
-    // Each cell is a record of five numbers, and the file a record of four members.
-    constexpr int Most = (engine::Data::MaxValues - 5) / 6;
-    map.SetGridDimensions(1.0f, Most, 1);
-    map.GenerateGrid();
-    EXPECT_TRUE(LevelManager::SaveCurrentLevel("Largest"));
-    map.GenerateGrid(1, 1);
-    EXPECT_TRUE(LevelManager::LoadLevel("Largest"));
-    EXPECT_EQ(map.GridSize(), Most);
-
-    map.SetGridDimensions(1.0f, Most + 1, 1);
-    map.GenerateGrid();
-    EXPECT_FALSE(LevelManager::SaveCurrentLevel("Larger"));
-    EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Failed to save level 'Larger': ")));
-    EXPECT_FALSE(std::filesystem::exists(SaveManager::GetFilePath("Larger")));
+    // Near a million values, and past them: the widest grid with as many rows as each file can hold; then one side
+    // too long.
+    const std::tuple<Cell, bool, const char*> cases[] = {
+        {{LevelMap::MaxSide, 300}, true, nullptr},
+        {{LevelMap::MaxSide, 400}, false, "values"},
+        {{LevelMap::MaxSide + 1, 1}, false, "LevelData/Level.json:1: /width: expected at most 1024 cells, found 1025"},
+    };
+    for (const auto& [size, saves, fault] : cases) {
+        SCOPED_TRACE(fmt::format("{}", size));
+        map.SetGridDimensions(1.0f, size.x, size.y);
+        map.GenerateGrid();
+        EXPECT_EQ(LevelManager::SaveCurrentLevel("Level"), saves);
+        map.GenerateGrid(1, 1);
+        EXPECT_EQ(LevelManager::LoadLevel("Level"), saves);
+        EXPECT_EQ(map.Nodes().size(), saves ? size.x * size.y : 1);
+        if (!saves) {
+            EXPECT_THAT(level.TakeErrors(), ElementsAre(testing::AllOf(
+                                                testing::StartsWith("[SaveManager] Failed to save level 'Level': the "
+                                                                    "file would not load back: "),
+                                                HasSubstr(fault))));
+        }
+        std::filesystem::remove(SaveManager::GetFilePath("Level"));
+    }
 }
 
 TEST(LevelFile, NoNameLeadsOutOfItsFolder) {

@@ -590,6 +590,20 @@ TEST(Vent, ThatLeadsNowhereIsAnErrorAndCostsNothingFromTheListOrByWalkingIn) {
     }
 }
 
+TEST(Vent, WithoutANetworkIsToldOnceAtLoadWhereTheScenePlacesIt) {
+    for (const auto& [settings, input] : {std::pair{"", "e"}, {R"("interactionType": "Action")", "R"}}) {
+        SCOPED_TRACE(input);
+        InteractionLevel level{{"@x."}, With("Vent", settings)};
+        EXPECT_THAT(level.TakeErrors(), ElementsAre(testing::AllOf(testing::StartsWith("Test.json:4: "),
+                                                                   HasSubstr("needs a VentManager"))));
+        level.Play(input);
+        level.Play(input);
+        EXPECT_THAT(level.TakeErrors(), IsEmpty());
+        EXPECT_EQ(level.Player().LocalCoord(), (Cell{0, 0}));
+        EXPECT_EQ(level.ActionCount(), 0);
+    }
+}
+
 TEST(VentWindow, ShowsTheRoomBelowAlsoFromOneWindowToTheNext) {
     InteractionLevel level{
         {"...#@xy"},
