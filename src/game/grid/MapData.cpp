@@ -99,8 +99,8 @@ std::string MapData::Fault() const {
     } else if (width <= 0 || height <= 0) {
         problem = fmt::format("has a width of {} and a height of {}", width, height);
     } else if (std::ssize(nodes) != std::int64_t{width} * height) {
-        problem = fmt::format("holds {} cells, where {} x {} need {}", nodes.size(), width, height,
-                              std::int64_t{width} * height);
+        problem = fmt::format("holds {} {}, where {} x {} need {}", nodes.size(), nodes.size() == 1 ? "cell" : "cells",
+                              width, height, std::int64_t{width} * height);
     }
     return problem.empty() || name.empty() ? problem : fmt::format("{}/{}.json {}", Folder, name, problem);
 }

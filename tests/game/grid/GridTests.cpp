@@ -75,7 +75,7 @@ TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGridAndSaysWhy) {
     world.AddAsset("maps/Short.json", R"({"width": 2, "height": 2, "nodes": [{}]})");
     world.LoadObjects(R"({"LevelMap": {"mapData": "Short"}})");
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                        "The map data maps/Short.json holds 1 cells, where 2 x 2 need 4")));
+                                        "The map data maps/Short.json holds 1 cell, where 2 x 2 need 4")));
 }
 
 TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
