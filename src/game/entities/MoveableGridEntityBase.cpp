@@ -17,6 +17,12 @@ void MoveableGridEntityBase::OnCreate() {
     entityStatus = Object().Get<StatusSystem::EntityStatus>();
 }
 
+void MoveableGridEntityBase::OnStart() {
+    if (LevelMap* map = CurrentMap()) {
+        map->SetOccupied(LocalCoord(), true);
+    }
+}
+
 bool MoveableGridEntityBase::IsStunned() const {
     return entityStatus && entityStatus->IsStunned();
 }

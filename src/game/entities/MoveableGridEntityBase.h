@@ -13,7 +13,7 @@ namespace StatusSystem {
 class EntityStatus;
 }
 
-/// A character: it steps from cell to cell and may hold one object. It marks no cell until its first move.
+/// A character: it stands on the cell set for it, steps from cell to cell and may hold one object.
 class MoveableGridEntityBase : public GridEntityBase {
 public:
     /// After every move, and every step spent in place.
@@ -44,7 +44,8 @@ protected:
 
     /// Makes the mover and takes the status of its object, so that others find both whenever they start.
     void OnCreate() override;
-    void OnStart() override {}
+    /// Claims the cell that it starts on.
+    void OnStart() override;
     void OnFrame() override { mover->Move(); }
     /// Whether the cell that it is leaving stays occupied, because it has shared it.
     virtual bool LeavesSomethingBehind() const { return SharesItsCell(); }

@@ -18,7 +18,7 @@ namespace {
 using engine::Control;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 /// "A" is Ann and "B" is Bob, both facing right; "R" is Ann with a round of "1" and "2", the lower row first.
 /// "l" is a small lamp and "k" its switch, "F" a lamp that lights the whole room, "Z" a laser that points down.
@@ -112,7 +112,30 @@ TEST(CrewPatrol, GoesItsOwnRoundWaitingAtEachStopAndThenDriftsTowardThePlayer) {
         trail += fmt::format("{}{} ", cell.x, cell.y);
     }
     EXPECT_EQ(trail, "22 32 32 32 32 32 32 33 43 53 53 53 53 53 53 43 42 32 ");
-    EXPECT_THAT(level.Occupied(), ElementsAre(level.Ann().LocalCoord()));
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Player().LocalCoord(), level.Ann().LocalCoord()));
+}
+
+TEST(CrewPatrol, OneWhoHasNotMovedYetHoldsItsCell) {
+    {
+        // Ann keeps her post on a stop of her own, and Bob his under a crate pushed at him.
+        CrewLevel level{{"#@A#", //
+                         "#c.#", //
+                         "#B.#"},
+                        R"(, {"template": "Destination", "cell": [2, 2]})"};
+        level.Walk("DR");
+        EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 2}));
+        EXPECT_EQ(level.Named<GridInteractable>("Crate").GetGridPosition(), (Cell{1, 1}));
+        EXPECT_EQ(level.ActionCount(), 1);
+    }
+    // A patrol goes around the player, who has only waited.
+    CrewLevel level{{"#######", //
+                     "#R.@.1#", //
+                     "#.....#", //
+                     "#######"}};
+    const Cell player = level.Player().LocalCoord();
+    const std::vector<Cell> trail = level.Trail(level.Ann(), 8);
+    EXPECT_THAT(trail, testing::Not(testing::Contains(player)));
+    EXPECT_THAT(trail, testing::Contains(Cell{5, 2}));
 }
 
 TEST(CrewPatrol, SharedDestinationsAreReservedByOneAtATimeAndNeverLeak) {
@@ -175,7 +198,6 @@ TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstac
     };
     for (const auto& [what, row, getsPast] : cases) {
         CrewLevel level{{row, "########", "#@######"}};
-        engine::Scene::Get().ForEach<GridEnemy>([](GridEnemy& crew) { crew.MoveTo(crew.LocalCoord()); });
         const auto isPast = [&] { return level.Ann().LocalCoord().x > 3; };
         EXPECT_FALSE(level.WaitUntil(isPast, 15)) << what;
         EXPECT_EQ(level.WaitUntil(isPast, 20), getsPast) << what;
@@ -197,7 +219,7 @@ TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
 
     EXPECT_EQ(board.GetClosestSafeSpace({7, 0}), (Cell{5, 0}));
     EXPECT_EQ(board.GetClosestSafeSpace({8, 0}), (Cell{9, 0}));
-    EXPECT_THAT(level.Occupied(), IsEmpty());
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Player().LocalCoord()));
 }
 
 TEST(CrewVision, TheBandIsThreeLinesThatWallsCutOneByOne) {
@@ -304,7 +326,6 @@ TEST(CrewPursuit, RecruitsAnAllyArmsItselfAndKillsAPlayerWhoStandsStill) {
                      "#F.........#", //
                      "############", //
                      "#lk#########"}};
-    level.Player().MoveTo(level.Player().LocalCoord());
     level.Alert(level.Ann());
     level.Ann().UseVision();
     level.Walk("..");
@@ -466,7 +487,7 @@ TEST(CrewBody, IsOnlyWhereItsBodyIs) {
     EXPECT_EQ(ann.LocalCoord(), (Cell{4, 2}));
     ann.Object().Destroy();
     level.Frames();
-    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 2}, Cell{4, 2}));
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Bob().LocalCoord(), Cell{2, 2}, Cell{4, 2}));
 }
 
 /// Ann has just seen Bob's body, three cells ahead of her.
@@ -499,8 +520,8 @@ TEST(CrewBody, ADeadAllyIsFetchedAndCarriedToTheNearestSafeSpaceOnce) {
     ASSERT_TRUE(level.WaitUntil([&] { return !level.Body().IsGrabbed(); }));
     EXPECT_EQ(level.Ann().LocalCoord(), (Cell{1, 4}));
     EXPECT_EQ(level.Body().GetGridPosition(), (Cell{1, 4})) << "a wall is in front of her";
-    // Besides the lamps and the switch, nothing marks a cell along the way.
-    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{1, 0}, Cell{2, 0}, Cell{1, 2}, Cell{1, 4}));
+    // Besides the lamps, the switch and the player, nothing marks a cell along the way.
+    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{1, 0}, Cell{2, 0}, Cell{1, 2}, Cell{1, 4}, Cell{12, 4}));
     EXPECT_TRUE(level.Bob().GetEntityStatus()->DealtWith());
     EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
     EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
@@ -571,7 +592,6 @@ TEST(CrewBody, NobodyWalksIntoOneThatIsDraggedOrCarried) {
         level.Kill(dead);
         GrabbableInteractable& body = *dead.MyGrabbableInteraction();
         MoveableGridEntityBase& bearer = byPlayer ? static_cast<MoveableGridEntityBase&>(level.Player()) : level.Bob();
-        bearer.MoveTo(bearer.LocalCoord());
         bearer.SetCurrentDirection(Direction::UP);
         if (byPlayer) {
             level.Press({Control::E});
@@ -588,9 +608,11 @@ TEST(CrewBody, NobodyWalksIntoOneThatIsDraggedOrCarried) {
             return level.Ann().LocalCoord() == Cell{7, 3};
         };
         EXPECT_TRUE(level.WaitUntil(hasArrived, 12)) << how;
-        EXPECT_THAT(level.Occupied(), UnorderedElementsAre(Cell{4, 2}, Cell{4, 3}, Cell{7, 3})) << how;
+        std::set<Cell> marked{level.Player().LocalCoord(), Cell{4, 2}, Cell{4, 3}, Cell{7, 3}};
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << how;
         body.Object().SetActive(false);
-        EXPECT_THAT(level.Occupied(), UnorderedElementsAre(Cell{4, 2}, Cell{7, 3})) << how;
+        marked.erase(Cell{4, 3});
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << how;
     }
 }
 

@@ -257,12 +257,12 @@ TEST(InteractionList, NeitherListsNorRunsWhatIsGoneAndFreesItsCell) {
         EXPECT_EQ(level.ActionCount(), 0);
         EXPECT_EQ(level.State(), UIStateType::Normal);
         EXPECT_EQ(MarkerCell(), std::nullopt);
-        EXPECT_EQ(level.Marks(), "..");
+        EXPECT_EQ(level.Marks(), "o.");
         if (!destroyed) {
             terminal.SetActive(true);
             level.Frames();
             EXPECT_THAT(Listed(), ElementsAre("Terminal"));
-            EXPECT_EQ(level.Marks(), ".o");
+            EXPECT_EQ(level.Marks(), "oo");
         }
     }
 }
@@ -295,7 +295,7 @@ TEST(InteractionIndicator, MakesItsOwnMarkerWhichBobsAndSpins) {
 TEST(Grabbable, AnObjectTrailsBehindAndMarksNoCellUntilItIsReleased) {
     InteractionLevel level{"..@b"};
     level.Play("e");
-    EXPECT_EQ(level.Marks(), "....");
+    EXPECT_EQ(level.Marks(), "..o.");
     EXPECT_EQ(level.CellOf("Barrel"), (Cell{3, 0}));
     level.Play("LL");
     EXPECT_EQ(level.CellOf("Barrel"), (Cell{1, 0}));
@@ -359,7 +359,7 @@ TEST(Grabbable, ItIsFreeByTheTimeItsReleaseIsAnnounced) {
     InteractionLevel level{{"@x"}, With("Barrel", R"("OnReleased": [{"action": "SetActive", "argument": false}])")};
     level.Play("ee");
     EXPECT_FALSE(level.Named("Barrel").IsActive());
-    EXPECT_EQ(level.Marks(), "..");
+    EXPECT_EQ(level.Marks(), "o.");
 }
 
 TEST(VisualParent, MovesAlongAndKeepsItsHeight) {
@@ -369,7 +369,7 @@ TEST(VisualParent, MovesAlongAndKeepsItsHeight) {
         const char* marks;
     };
     for (const auto& [kind, inputs, marks] :
-         {Case{"Grabbable", "eLe", ".om.."}, {"Pickup", "eLee", "mo..."}, {"Pushable", "e", "....m"}}) {
+         {Case{"Grabbable", "eLe", ".om.."}, {"Pickup", "eLee", "mo..."}, {"Pushable", "e", "..o.m"}}) {
         SCOPED_TRACE(kind);
         InteractionLevel level{{"..@x."},
                                {.legend = fmt::format(R"("x": {{"name": "Shell", "position": [0, 0.75, 0],
@@ -455,9 +455,9 @@ TEST(Pushable, MovesItsMarksAtTheActionPointAndThenGlides) {
     int finished = 0;
     crate.OnPushFinished.Add(&level, [&] { ++finished; });
     level.Player().MoveInDirection(Direction::RIGHT);
-    EXPECT_EQ(level.Marks(), ".m.");
+    EXPECT_EQ(level.Marks(), "om.");
     ASSERT_TRUE(level.RunUntil([&] { return crate.IsAnimating(); }));
-    EXPECT_EQ(level.Marks(), "..m");
+    EXPECT_EQ(level.Marks(), "o.m");
     EXPECT_LT(crate.Object().Position().x, 2.0f);
 
     crate.TriggerInteraction(level.Player().Object());
