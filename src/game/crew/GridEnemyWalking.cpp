@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/scene/Scene.h"
 #include "game/animation/AnimationController.h"
 #include "game/crew/EnemyBlackboard.h"
 #include "game/crew/GridEnemy.h"
@@ -65,6 +66,16 @@ Cell GridEnemy::OneStepTowardPlayer() const {
     }
     const Cell neighbour = CurrentMap()->GetFirstUnoccupiedNeighbor(LocalCoord()).LocalCoord();
     return neighbour == EnemyBlackboard::Nowhere ? LocalCoord() : neighbour;
+}
+
+bool GridEnemy::IsKeptFrom(Cell cell) const {
+    if (player && !player->IsDead() && player->LocalCoord() == cell) {
+        return true;
+    }
+    return std::ranges::any_of(engine::Scene::Get().All<MoveableGridEntityBase>(), [&](const auto* other) {
+        const IGrabbable* held = other->GetGrabbedObject();
+        return other != this && held && held->GetGridPosition() == cell;
+    });
 }
 
 void GridEnemy::UpdateEnemyRotation() const {

@@ -138,6 +138,46 @@ TEST(CrewPatrol, OneWhoHasNotMovedYetHoldsItsCell) {
     EXPECT_THAT(trail, testing::Contains(Cell{5, 2}));
 }
 
+TEST(CrewPatrol, WaitsOnceForWhatComesIntoItsWayAndThenGoesAround) {
+    const struct {
+        const char* what;
+        const char* row;
+        const char* steps;
+    } cases[] = {
+        {"the player", "#......#", "UU."},
+        {"a body that the player drags", "#..E...#", ".U."},
+    };
+    for (const auto& [what, row, steps] : cases) {
+        // Ann's next step is the cell that comes into her way just before she takes it.
+        CrewLevel level{{"########", //
+                         "#......#", //
+                         "#R...1.#", //
+                         row,        //
+                         "###@####"}};
+        const GrabbableInteractable* body = nullptr;
+        if (engine::SceneObject* crew = engine::Scene::Get().Find("Crew")) {
+            level.Kill(*crew->Get<GridEnemy>());
+            GrabbableInteractable* dragged = crew->Get<GridEnemy>()->MyGrabbableInteraction();
+            dragged->PerformGrab(level.Player().Object(), false);
+            body = dragged;
+            level.Settle();
+        }
+        const auto hasArrived = [&] {
+            EXPECT_NE(level.Ann().LocalCoord(), level.Player().LocalCoord()) << what;
+            EXPECT_TRUE(!body || level.Ann().LocalCoord() != body->GetGridPosition()) << what;
+            return level.Ann().LocalCoord() == Cell{5, 2};
+        };
+        std::vector<Cell> trail;
+        for (const char step : std::string_view{steps}) {
+            level.Walk({&step, 1});
+            hasArrived();
+            trail.push_back(level.Ann().LocalCoord());
+        }
+        EXPECT_THAT(trail, ElementsAre(Cell{2, 2}, Cell{2, 2}, Cell{2, 3})) << what;
+        EXPECT_TRUE(level.WaitUntil(hasArrived, 8)) << what;
+    }
+}
+
 TEST(CrewPatrol, SharedDestinationsAreReservedByOneAtATimeAndNeverLeak) {
     CrewLevel level{{"#########", //
                      "#d..A..d#", //
