@@ -9,21 +9,9 @@
 #include "game/entities/GridTogglableEntity.h"
 #include "game/grid/GridExtensions.h"
 #include "game/grid/LevelMap.h"
-#include "game/interaction/GridInteractable.h"
 #include "game/player/GridCharacterController.h"
 
 namespace game {
-namespace {
-
-/// A body in somebody's hands marks its cell only until they move on.
-bool IsHeldOn(Cell cell) {
-    return std::ranges::any_of(GridInteractable::AllOn(cell), [](const GridInteractable* interactable) {
-        const auto* held = dynamic_cast<const IGrabbable*>(interactable);
-        return held && held->IsGrabbed();
-    });
-}
-
-} // namespace
 
 Cell GridEnemy::GetDestination() {
     if (!myDestinations.empty()) {
@@ -72,10 +60,8 @@ bool GridEnemy::IsKeptFrom(Cell cell) const {
     if (player && !player->IsDead() && player->LocalCoord() == cell) {
         return true;
     }
-    return std::ranges::any_of(engine::Scene::Get().All<MoveableGridEntityBase>(), [&](const auto* other) {
-        const IGrabbable* held = other->GetGrabbedObject();
-        return other != this && held && held->GetGridPosition() == cell;
-    });
+    return std::ranges::any_of(engine::Scene::Get().All<MoveableGridEntityBase>(),
+                               [&](const auto* other) { return other != this && other->HeldCell() == cell; });
 }
 
 void GridEnemy::UpdateEnemyRotation() const {
@@ -109,7 +95,7 @@ bool GridEnemy::LeavesSomethingBehind() const {
 
 bool GridEnemy::HasFixture(Cell cell) const {
     const Node node = CurrentMap()->GetNode(cell);
-    if (!node.Occupied() || node.MovableEntity() || node.Door() || IsHeldOn(cell)) {
+    if (MayStepOnto(cell) || node.MovableEntity() || node.Door()) {
         return false;
     }
     const GridEntityBase* occupant = OccupantOf(cell);

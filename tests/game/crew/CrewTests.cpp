@@ -618,41 +618,52 @@ TEST(CrewBody, IsTakenOnlyFromBesideItAndNeverOntoACellThatSomethingElseHolds) {
     EXPECT_EQ(level.Bob().LocalCoord(), level.Ann().LocalCoord()) << "she faces the crate";
 }
 
-TEST(CrewBody, NobodyWalksIntoOneThatIsDraggedOrCarried) {
-    for (const bool byPlayer : {true, false}) {
-        const char* how = byPlayer ? "dragged" : "carried";
-        // Ann's way to her stop runs through the body that the player, or Bob, holds in front of them.
-        CrewLevel level{{"##########",                           //
-                         "#........#",                           //
-                         "#R..E..1.#",                           //
-                         byPlayer ? "#...@....#" : "#...B....#", //
-                         "##########",                           //
+TEST(CrewBody, NobodyWalksIntoWhatIsDraggedOrCarried) {
+    const struct {
+        const char* what;
+        char held;
+        char holder;
+    } cases[] = {
+        {"a body that the player drags", 'E', '@'},
+        {"a body that Bob carries", 'E', 'B'},
+        {"a barrel that the player drags", 'b', '@'},
+    };
+    for (const auto& [what, held, holder] : cases) {
+        // Ann's way to her stop runs through what the player, or Bob, holds in front of them.
+        const bool byPlayer = holder == '@';
+        const std::string ahead = fmt::format("#R..{}..1.#", held);
+        const std::string below = fmt::format("#...{}....#", holder);
+        CrewLevel level{{"##########",  //
+                         "#........#",  //
+                         ahead.c_str(), //
+                         below.c_str(), //
+                         "##########",  //
                          byPlayer ? "##########" : "#@########"}};
-        GridEnemy& dead = level.Named<GridEnemy>("Crew");
-        level.Kill(dead);
-        GrabbableInteractable& body = *dead.MyGrabbableInteraction();
+        GridEnemy* dead = held == 'E' ? &level.Named<GridEnemy>("Crew") : nullptr;
+        if (dead) {
+            level.Kill(*dead);
+        }
+        GrabbableInteractable& thing =
+            dead ? *dead->MyGrabbableInteraction() : level.Named<GrabbableInteractable>("Barrel");
         MoveableGridEntityBase& bearer = byPlayer ? static_cast<MoveableGridEntityBase&>(level.Player()) : level.Bob();
         bearer.SetCurrentDirection(Direction::UP);
-        if (byPlayer) {
-            level.Press({Control::E});
-        } else {
-            level.First<ReactiveTurnSystem::ReactiveTurnManager>().OnPlayerAction.RemoveAll(&bearer);
-            body.PerformGrab(bearer.Object(), true);
-            level.Settle();
-        }
-        ASSERT_TRUE(body.IsHeldBy(bearer.Object())) << how;
-        ASSERT_EQ(body.GetGridPosition(), (Cell{4, 3})) << how;
+        level.First<ReactiveTurnSystem::ReactiveTurnManager>().OnPlayerAction.RemoveAll(&bearer);
+        // Before Ann has had a look.
+        thing.PerformGrab(bearer.Object(), false);
+        level.Settle();
+        ASSERT_TRUE(thing.IsHeldBy(bearer.Object())) << what;
+        ASSERT_EQ(thing.GetGridPosition(), (Cell{4, 3})) << what;
 
         const auto hasArrived = [&] {
-            EXPECT_NE(level.Ann().LocalCoord(), body.GetGridPosition()) << how;
+            EXPECT_NE(level.Ann().LocalCoord(), thing.GetGridPosition()) << what;
             return level.Ann().LocalCoord() == Cell{7, 3};
         };
-        EXPECT_TRUE(level.WaitUntil(hasArrived, 12)) << how;
+        EXPECT_TRUE(level.WaitUntil(hasArrived, 12)) << what;
         std::set<Cell> marked{level.Player().LocalCoord(), Cell{4, 2}, Cell{4, 3}, Cell{7, 3}};
-        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << how;
-        body.Object().SetActive(false);
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << what;
+        thing.Object().SetActive(false);
         marked.erase(Cell{4, 3});
-        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << how;
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << what;
     }
 }
 

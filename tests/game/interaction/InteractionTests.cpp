@@ -292,15 +292,19 @@ TEST(InteractionIndicator, MakesItsOwnMarkerWhichBobsAndSpins) {
 
 // Dragging
 
-TEST(Grabbable, AnObjectTrailsBehindAndMarksNoCellUntilItIsReleased) {
+TEST(Grabbable, AnObjectTrailsBehindAndKeepsItsCellFromAllButItsHolder) {
     InteractionLevel level{"..@b"};
     level.Play("e");
-    EXPECT_EQ(level.Marks(), "..o.");
+    EXPECT_EQ(level.Marks(), "..oo");
     EXPECT_EQ(level.CellOf("Barrel"), (Cell{3, 0}));
     level.Play("LL");
     EXPECT_EQ(level.CellOf("Barrel"), (Cell{1, 0}));
-    level.Play("Re");
-    EXPECT_EQ(level.Marks(), "mo..") << "stepping onto it swaps the two";
+    EXPECT_EQ(level.Marks(), "oo..");
+    level.Play("R");
+    EXPECT_EQ(level.Marks(), "oo..");
+    EXPECT_EQ(level.CellOf("Barrel"), (Cell{0, 0})) << "stepping onto it swaps the two";
+    level.Play("e");
+    EXPECT_EQ(level.Marks(), "mo..");
     EXPECT_THAT(level.Named("Barrel").Position(), IsNear({0.5f, 0.0f, 0.5f}));
     EXPECT_THAT(level.toasts, ElementsAre("Grabbed Barrel", "Released Barrel"));
 }
@@ -651,12 +655,8 @@ void ExpectConsistency() {
         const bool held = holdable && holdable->IsGrabbed();
         EXPECT_EQ(held, holdable && inHands.contains(holdable)) << thing->Object().Name();
         EXPECT_THAT(thing->Object().Position(), IsNear(TestLevel::Map().GridToWorld(thing->GetGridPosition())));
-        if (!held) {
-            (holdable || thing->Object().Get<PushableInteractable>() ? movables : objects)
-                .insert(thing->GetGridPosition());
-        } else if (holdable->IsEnemyObject()) {
-            objects.insert(thing->GetGridPosition());
-        }
+        const bool isMovable = !held && (holdable || thing->Object().Get<PushableInteractable>());
+        (isMovable ? movables : objects).insert(thing->GetGridPosition());
     }
     for (const Node& node : TestLevel::Map().Nodes()) {
         const Cell cell = node.LocalCoord();
