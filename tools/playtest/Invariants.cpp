@@ -75,6 +75,20 @@ void CheckFooting(const LevelMap& map) {
     }
 }
 
+void CheckCompany() {
+    const auto* player = GridCharacterController::Instance();
+    if (!player || player->IsDead()) {
+        return;
+    }
+    for (const auto* character : Scene::Get().All<game::MoveableGridEntityBase>()) {
+        const Cell cell = character->LocalCoord();
+        if (character != player && !character->IsDead()) {
+            Check(cell != player->LocalCoord(), "somebody shares the player's cell", cell);
+            Check(cell != player->HeldCell(), "somebody is inside what the player holds", cell);
+        }
+    }
+}
+
 bool CanActOrReachMenu() {
     const auto* player = GridCharacterController::Instance();
     return (player && !player->IsDead() && !player->IsMovementLocked() && engine::Clock::Get().TimeScale() > 0.0f) ||
@@ -89,6 +103,7 @@ void CheckInvariants(Session& session) {
         CheckOccupants(*map);
         CheckLight(*map);
         CheckFooting(*map);
+        CheckCompany();
     }
     for (int left = session.FramesIn(LongestWaitForMenu); !CanActOrReachMenu(); --left) {
         if (left == 0) {

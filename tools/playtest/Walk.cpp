@@ -26,7 +26,8 @@ constexpr int Patience = 60;
 /// The level as a walker sees it at one moment.
 class Terrain {
 public:
-    Terrain(const GridCharacterController& player, Cell goal) : map(*player.CurrentMap()), start(player.LocalCoord()) {
+    Terrain(const GridCharacterController& player, Cell goal)
+        : player(player), map(*player.CurrentMap()), start(player.LocalCoord()) {
         if (const game::IGrabbable* held = player.GetGrabbedObject(); held && held->IsEnemyObject()) {
             body = held->GetGridPosition();
         }
@@ -89,9 +90,10 @@ private:
     }
 
     bool IsOrComesFree(Cell cell) const {
-        return map.ValidMove(cell) || cell == start || cell == body || (crew.contains(cell) && !map.IsWall(cell));
+        return player.MayStepOnto(cell) || cell == start || (crew.contains(cell) && !map.IsWall(cell));
     }
 
+    const GridCharacterController& player;
     const game::LevelMap& map;
     Cell start;
     std::optional<Cell> body;

@@ -19,10 +19,9 @@ void HandleGrabbedObjectOnJump(const GridCharacterController& player) {
     }
 }
 
-// Somebody who has not moved yet marks no cell.
 bool CanLandOn(Cell cell) {
     const LevelMap* map = LevelManager::GetCurrentMap();
-    return map && map->ValidMove(cell) && !GridEntityBase::OccupantOf(cell);
+    return map && map->ValidMove(cell);
 }
 
 // The world goes on between the take-off and this, so the cell may have filled and a grab may have completed.

@@ -65,6 +65,8 @@ public:
     Cell GetDestination();
     void ReleaseDestination();
     Cell OneStepTowardPlayer() const;
+    /// Whether the player stands on the cell, or what somebody else holds lies there. Crew pass all else.
+    bool IsKeptFrom(Cell cell) const;
     void UpdateEnemyRotation() const;
     /// Neither of these moves the dead.
     bool TryMove(Cell direction) override;

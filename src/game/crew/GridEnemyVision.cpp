@@ -74,9 +74,7 @@ void GridEnemy::Examine(VisionTile tile, const engine::SceneObject* occupant, Sc
     } else if (seen) {
         LookForDiscrepancy(*seen, *node, tile.localCoord, scan);
     }
-    // What it carries itself is in its way only until its next step.
-    const bool isCarried = GetGrabbedObject() && GetGrabbedObject()->GetGridPosition() == tile.localCoord;
-    if ((node->Occupied() && !node->BlocksVision() && !isCarried) || (isLit && node->IsTrap())) {
+    if ((!MayStepOnto(tile.localCoord) && !node->BlocksVision()) || (isLit && node->IsTrap())) {
         avoidTiles.insert(tile.localCoord);
     }
 }

@@ -2,27 +2,16 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/scene/Scene.h"
 #include "game/animation/AnimationController.h"
 #include "game/crew/EnemyBlackboard.h"
 #include "game/crew/GridEnemy.h"
 #include "game/entities/GridTogglableEntity.h"
 #include "game/grid/GridExtensions.h"
 #include "game/grid/LevelMap.h"
-#include "game/interaction/GridInteractable.h"
 #include "game/player/GridCharacterController.h"
 
 namespace game {
-namespace {
-
-/// A body in somebody's hands marks its cell only until they move on.
-bool IsHeldOn(Cell cell) {
-    return std::ranges::any_of(GridInteractable::AllOn(cell), [](const GridInteractable* interactable) {
-        const auto* held = dynamic_cast<const IGrabbable*>(interactable);
-        return held && held->IsGrabbed();
-    });
-}
-
-} // namespace
 
 Cell GridEnemy::GetDestination() {
     if (!myDestinations.empty()) {
@@ -67,6 +56,14 @@ Cell GridEnemy::OneStepTowardPlayer() const {
     return neighbour == EnemyBlackboard::Nowhere ? LocalCoord() : neighbour;
 }
 
+bool GridEnemy::IsKeptFrom(Cell cell) const {
+    if (player && !player->IsDead() && player->LocalCoord() == cell) {
+        return true;
+    }
+    return std::ranges::any_of(engine::Scene::Get().All<MoveableGridEntityBase>(),
+                               [&](const auto* other) { return other != this && other->HeldCell() == cell; });
+}
+
 void GridEnemy::UpdateEnemyRotation() const {
     if (animationController) {
         animationController->SetDirection(GridUtils::ToInt2(CurrentDirection()));
@@ -98,7 +95,7 @@ bool GridEnemy::LeavesSomethingBehind() const {
 
 bool GridEnemy::HasFixture(Cell cell) const {
     const Node node = CurrentMap()->GetNode(cell);
-    if (!node.Occupied() || node.MovableEntity() || node.Door() || IsHeldOn(cell)) {
+    if (MayStepOnto(cell) || node.MovableEntity() || node.Door()) {
         return false;
     }
     const GridEntityBase* occupant = OccupantOf(cell);

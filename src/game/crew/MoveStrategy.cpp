@@ -56,8 +56,15 @@ void MoveStrategy::Update(float /*deltaTime*/) {
         return;
     }
     const Cell nextTile = path.front();
-    path.pop_front();
     enemy.SetCurrentDirection(CustomExtensions::GetDirectionTo(enemy.LocalCoord(), nextTile));
+    if (enemy.IsKeptFrom(nextTile)) {
+        // That has come into its way since it last looked. It stays, looks again and finds its way anew.
+        enemy.UseVision();
+        avoidTileCount = AvoidTiles().size();
+        UpdatePath();
+        return;
+    }
+    path.pop_front();
     enemy.MoveTo(nextTile);
     ++stepsTaken;
 }

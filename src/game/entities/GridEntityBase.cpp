@@ -38,7 +38,8 @@ void GridEntityBase::InitializeGridPosition() {
     if (LevelMap* map = CurrentMap()) {
         localCoord = map->WorldToGrid(Object().Position());
         Object().SetPosition(WorldCoord());
-        map->SetOccupied(localCoord, occupiesTile);
+        // One that claims no cell leaves it to a character who starts there.
+        map->SetOccupied(localCoord, occupiesTile || OccupantOf(localCoord, this));
     }
 }
 

@@ -17,6 +17,12 @@ void MoveableGridEntityBase::OnCreate() {
     entityStatus = Object().Get<StatusSystem::EntityStatus>();
 }
 
+void MoveableGridEntityBase::OnStart() {
+    if (LevelMap* map = CurrentMap()) {
+        map->SetOccupied(LocalCoord(), true);
+    }
+}
+
 bool MoveableGridEntityBase::IsStunned() const {
     return entityStatus && entityStatus->IsStunned();
 }
@@ -31,7 +37,7 @@ bool MoveableGridEntityBase::TryMove(Cell direction) {
         return false;
     }
     const Cell dest = LocalCoord() + direction;
-    if (!map->ValidMove(dest) && !IsCellOfItsBody(dest)) {
+    if (!MayStepOnto(dest)) {
         engine::Log::Info("{}: {} {}", Object().Name(), dest,
                           map->WithinBounds(dest) ? "is occupied" : "out of bounds");
         return false;
@@ -68,20 +74,22 @@ void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {
     }
 }
 
-// The body moves on first, and makes room.
-bool MoveableGridEntityBase::IsCellOfItsBody(Cell cell) const {
-    return grabbedObject && grabbedObject->IsEnemyObject() && grabbedObject->GetGridPosition() == cell &&
-           !OccupantOf(cell, this);
+bool MoveableGridEntityBase::MayStepOnto(Cell cell) const {
+    const LevelMap* map = CurrentMap();
+    return map && map->MayStepOnto(cell, HeldCell());
+}
+
+bool MoveableGridEntityBase::LeavesSomethingBehind() const {
+    return SharesItsCell() || HeldCell() == LocalCoord();
+}
+
+std::optional<Cell> MoveableGridEntityBase::HeldCell() const {
+    return grabbedObject ? std::optional{grabbedObject->GetGridPosition()} : std::nullopt;
 }
 
 bool MoveableGridEntityBase::CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const {
-    if (!grabbedObject || !grabbedObject->IsEnemyObject()) {
-        return true;
-    }
-    const LevelMap& map = *CurrentMap();
-    const Cell ahead = dest + direction;
-    return map.ValidMove(ahead) ||
-           (map.WithinBounds(ahead) && ahead == grabbedObject->GetGridPosition() && !map.IsWall(ahead));
+    return !grabbedObject || !grabbedObject->IsEnemyObject() ||
+           CurrentMap()->MayStepOnto(dest + direction, grabbedObject->GetGridPosition());
 }
 
 } // namespace game

@@ -13,7 +13,7 @@ namespace StatusSystem {
 class EntityStatus;
 }
 
-/// A character: it steps from cell to cell and may hold one object. It marks no cell until its first move.
+/// A character: it stands on the cell set for it, steps from cell to cell and may hold one object.
 class MoveableGridEntityBase : public GridEntityBase {
 public:
     /// After every move, and every step spent in place.
@@ -27,13 +27,17 @@ public:
     bool IsStunned() const;
     bool IsDead() const;
 
-    /// False, and nothing changes, when the cell is occupied or outside, or a dragged body has no room.
+    /// Whether it may step onto the cell: a free one, or that of what it holds, which moves on first.
+    bool MayStepOnto(Cell cell) const;
+    /// False, and nothing changes, when it may not step onto the cell, or a dragged body has no room.
     virtual bool TryMove(Cell direction);
     /// Moves without any test. The cell, the flags and the event change at once; the glide follows.
     virtual void MoveTo(Cell targetCoord);
     void TriggerMoveStepEvent() const { OnActionTaken.Raise(); }
 
     IGrabbable* GetGrabbedObject() const { return grabbedObject.Get(); }
+    /// Where what it holds lies, if it holds anything.
+    std::optional<Cell> HeldCell() const;
     void SetGrabbedObject(engine::Ref<IGrabbable> object) { grabbedObject = object; }
     /// Warns, and keeps the first, when it holds something already.
     void GrabObject(engine::Ref<IGrabbable> object);
@@ -44,17 +48,16 @@ protected:
 
     /// Makes the mover and takes the status of its object, so that others find both whenever they start.
     void OnCreate() override;
-    void OnStart() override {}
+    /// Claims the cell that it starts on.
+    void OnStart() override;
     void OnFrame() override { mover->Move(); }
-    /// Whether the cell that it is leaving stays occupied, because it has shared it.
-    virtual bool LeavesSomethingBehind() const { return SharesItsCell(); }
+    /// Whether the cell that it is leaving stays occupied, because it has shared it or what it holds has taken it.
+    virtual bool LeavesSomethingBehind() const;
 
     engine::Ref<AnimationController> animationController;
 
 private:
     bool ClaimsCell() const override { return !IsDead(); }
-    /// A body that it drags keeps its cell from everybody else.
-    bool IsCellOfItsBody(Cell cell) const;
     bool CanMoveWithGrabbedEnemy(Cell dest, Cell direction) const;
 
     std::optional<Mover> mover;

@@ -13,6 +13,7 @@ void ReactiveGridEntity::Describe(engine::Schema<ReactiveGridEntity>& schema) {
 }
 
 void ReactiveGridEntity::OnStart() {
+    MoveableGridEntityBase::OnStart();
     if (!ReactiveTurnSystem::ListenToPlayerActions(this, &ReactiveGridEntity::OnPlayerAction)) {
         engine::Log::Error("{}: ReactiveTurnManager not found in scene!", Object().Name());
     }

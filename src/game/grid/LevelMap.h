@@ -73,6 +73,10 @@ public:
     bool IsWall(Cell coord) const { return TryGetNode(coord).value_or(Node{}).IsWall(); }
     bool IsOccupied(Cell coord) const { return TryGetNode(coord).value_or(Node{}).Occupied(); }
     bool ValidMove(Cell coord) const { return HasNode(coord) && !IsOccupied(coord); }
+    /// Whether one may step onto the cell: a free one, or `own`, the floor that one keeps for oneself.
+    bool MayStepOnto(Cell coord, std::optional<Cell> own) const {
+        return ValidMove(coord) || (coord == own && HasNode(coord) && !IsWall(coord));
+    }
 
     void SetOccupied(Cell coord, bool occupied) { GetNode(coord).SetOccupied(occupied); }
     void SetOccupied(int x, int y, bool occupied) { SetOccupied(Cell{x, y}, occupied); }

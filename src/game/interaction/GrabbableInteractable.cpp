@@ -118,7 +118,7 @@ void GrabbableInteractable::PositionEnemyInFront(Cell holderCell, Cell direction
         animation->SetDirection(direction);
     }
     const Cell ahead = holderCell + direction;
-    MoveToPosition(HasRoomOn(ahead) ? ahead : holderCell);
+    MoveToPosition(Map()->MayStepOnto(ahead, GetGridPosition()) ? ahead : holderCell);
 }
 
 void GrabbableInteractable::MoveToPosition(Cell target) {
@@ -134,10 +134,6 @@ void GrabbableInteractable::MoveToPosition(Cell target) {
 
 bool GrabbableInteractable::CanLieOn(Cell cell) const {
     return Map()->WithinBounds(cell) && !Map()->IsWall(cell);
-}
-
-bool GrabbableInteractable::HasRoomOn(Cell cell) const {
-    return CanLieOn(cell) && (cell == GetGridPosition() || !Map()->IsOccupied(cell));
 }
 
 void GrabbableInteractable::PerformRelease(bool skipUI) {

@@ -43,8 +43,6 @@ private:
     void CompleteGrab(engine::SceneObject* grabber);
     void FinalizeRelease(engine::SceneObject& releaser);
     bool CanLieOn(Cell cell) const;
-    /// Where it lies already, or where nothing else is.
-    bool HasRoomOn(Cell cell) const;
     bool CheckReleaseCell() const;
     void PositionEnemyInFront(Cell holderCell, Cell direction);
     void MoveToPosition(Cell target);

@@ -138,15 +138,12 @@ void HoldableInteractable::ForceRelease() {
 }
 
 void HoldableInteractable::LeavePlay() {
-    const bool hasMarks = !IsGrabbed() || KeepsCellWhileHeld();
     if (IsGrabbed()) {
         Detach();
         ShowHeld(false);
         UpdatePromptMessage();
     }
-    if (hasMarks) {
-        VacateCell();
-    }
+    VacateCell();
 }
 
 void HoldableInteractable::Announce(std::string message) {
@@ -165,7 +162,7 @@ std::string HoldableInteractable::PositionText(const engine::SceneObject& object
 }
 
 bool HoldableInteractable::KeepsCellWhileHeld() const {
-    return IsGrabbed() && IsEnemyObject() && OccupiesTile();
+    return IsGrabbed() && OccupiesTile();
 }
 
 glm::vec3 HoldableInteractable::AssignCell(Cell cell) {

@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// What dragged and carried objects share: they fill their holder's one grab slot, mark no cell while they are held
-/// but for a body, which lies on a cell of its own in front of its holder, and take their visual parent along.
+/// What dragged and carried objects share: they fill their holder's one grab slot, keep their cell from all but their
+/// holder while they are held, and take their visual parent along.
 class HoldableInteractable : public GridInteractable, public IGrabbable {
 public:
     static void Describe(engine::Schema<HoldableInteractable>& schema);
@@ -79,7 +79,7 @@ private:
     bool IsMovable() const override { return true; }
     void LeavePlay() override;
     void Detach();
-    /// A held body keeps others off its cell, as it does lying free; it is no obstacle to its holder.
+    /// What is held keeps others off its cell, as it does lying free, though not as a movable object: beams pass it.
     bool KeepsCellWhileHeld() const;
     /// Gives the cell to itself and its visual parent, and returns where on it the object belongs.
     glm::vec3 AssignCell(Cell cell);

@@ -55,6 +55,7 @@ void GridCharacterController::OnCreate() {
 }
 
 void GridCharacterController::OnStart() {
+    MoveableGridEntityBase::OnStart();
     if (auto* input = engine::Scene::Get().First<InputManager>()) {
         input->PlayerActions().Move().OnPerformed.Add(this, &GridCharacterController::HandleMoveStep);
     }

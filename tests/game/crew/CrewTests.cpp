@@ -18,7 +18,7 @@ namespace {
 using engine::Control;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 /// "A" is Ann and "B" is Bob, both facing right; "R" is Ann with a round of "1" and "2", the lower row first.
 /// "l" is a small lamp and "k" its switch, "F" a lamp that lights the whole room, "Z" a laser that points down.
@@ -112,7 +112,70 @@ TEST(CrewPatrol, GoesItsOwnRoundWaitingAtEachStopAndThenDriftsTowardThePlayer) {
         trail += fmt::format("{}{} ", cell.x, cell.y);
     }
     EXPECT_EQ(trail, "22 32 32 32 32 32 32 33 43 53 53 53 53 53 53 43 42 32 ");
-    EXPECT_THAT(level.Occupied(), ElementsAre(level.Ann().LocalCoord()));
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Player().LocalCoord(), level.Ann().LocalCoord()));
+}
+
+TEST(CrewPatrol, OneWhoHasNotMovedYetHoldsItsCell) {
+    {
+        // Ann keeps her post on a stop of her own, and Bob his under a crate pushed at him.
+        CrewLevel level{{"#@A#", //
+                         "#c.#", //
+                         "#B.#"},
+                        R"(, {"template": "Destination", "cell": [2, 2]})"};
+        level.Walk("DR");
+        EXPECT_EQ(level.Player().LocalCoord(), (Cell{1, 2}));
+        EXPECT_EQ(level.Named<GridInteractable>("Crate").GetGridPosition(), (Cell{1, 1}));
+        EXPECT_EQ(level.ActionCount(), 1);
+    }
+    // A patrol goes around the player, who has only waited.
+    CrewLevel level{{"#######", //
+                     "#R.@.1#", //
+                     "#.....#", //
+                     "#######"}};
+    const Cell player = level.Player().LocalCoord();
+    const std::vector<Cell> trail = level.Trail(level.Ann(), 8);
+    EXPECT_THAT(trail, testing::Not(testing::Contains(player)));
+    EXPECT_THAT(trail, testing::Contains(Cell{5, 2}));
+}
+
+TEST(CrewPatrol, WaitsOnceForWhatComesIntoItsWayAndThenGoesAround) {
+    const struct {
+        const char* what;
+        const char* row;
+        const char* steps;
+    } cases[] = {
+        {"the player", "#......#", "UU."},
+        {"a body that the player drags", "#..E...#", ".U."},
+    };
+    for (const auto& [what, row, steps] : cases) {
+        // Ann's next step is the cell that comes into her way just before she takes it.
+        CrewLevel level{{"########", //
+                         "#......#", //
+                         "#R...1.#", //
+                         row,        //
+                         "###@####"}};
+        const GrabbableInteractable* body = nullptr;
+        if (engine::SceneObject* crew = engine::Scene::Get().Find("Crew")) {
+            level.Kill(*crew->Get<GridEnemy>());
+            GrabbableInteractable* dragged = crew->Get<GridEnemy>()->MyGrabbableInteraction();
+            dragged->PerformGrab(level.Player().Object(), false);
+            body = dragged;
+            level.Settle();
+        }
+        const auto hasArrived = [&] {
+            EXPECT_NE(level.Ann().LocalCoord(), level.Player().LocalCoord()) << what;
+            EXPECT_TRUE(!body || level.Ann().LocalCoord() != body->GetGridPosition()) << what;
+            return level.Ann().LocalCoord() == Cell{5, 2};
+        };
+        std::vector<Cell> trail;
+        for (const char step : std::string_view{steps}) {
+            level.Walk({&step, 1});
+            hasArrived();
+            trail.push_back(level.Ann().LocalCoord());
+        }
+        EXPECT_THAT(trail, ElementsAre(Cell{2, 2}, Cell{2, 2}, Cell{2, 3})) << what;
+        EXPECT_TRUE(level.WaitUntil(hasArrived, 8)) << what;
+    }
 }
 
 TEST(CrewPatrol, SharedDestinationsAreReservedByOneAtATimeAndNeverLeak) {
@@ -175,7 +238,6 @@ TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstac
     };
     for (const auto& [what, row, getsPast] : cases) {
         CrewLevel level{{row, "########", "#@######"}};
-        engine::Scene::Get().ForEach<GridEnemy>([](GridEnemy& crew) { crew.MoveTo(crew.LocalCoord()); });
         const auto isPast = [&] { return level.Ann().LocalCoord().x > 3; };
         EXPECT_FALSE(level.WaitUntil(isPast, 15)) << what;
         EXPECT_EQ(level.WaitUntil(isPast, 20), getsPast) << what;
@@ -197,7 +259,7 @@ TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
 
     EXPECT_EQ(board.GetClosestSafeSpace({7, 0}), (Cell{5, 0}));
     EXPECT_EQ(board.GetClosestSafeSpace({8, 0}), (Cell{9, 0}));
-    EXPECT_THAT(level.Occupied(), IsEmpty());
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Player().LocalCoord()));
 }
 
 TEST(CrewVision, TheBandIsThreeLinesThatWallsCutOneByOne) {
@@ -304,7 +366,6 @@ TEST(CrewPursuit, RecruitsAnAllyArmsItselfAndKillsAPlayerWhoStandsStill) {
                      "#F.........#", //
                      "############", //
                      "#lk#########"}};
-    level.Player().MoveTo(level.Player().LocalCoord());
     level.Alert(level.Ann());
     level.Ann().UseVision();
     level.Walk("..");
@@ -466,7 +527,7 @@ TEST(CrewBody, IsOnlyWhereItsBodyIs) {
     EXPECT_EQ(ann.LocalCoord(), (Cell{4, 2}));
     ann.Object().Destroy();
     level.Frames();
-    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{2, 2}, Cell{4, 2}));
+    EXPECT_THAT(level.Occupied(), ElementsAre(level.Bob().LocalCoord(), Cell{2, 2}, Cell{4, 2}));
 }
 
 /// Ann has just seen Bob's body, three cells ahead of her.
@@ -499,8 +560,8 @@ TEST(CrewBody, ADeadAllyIsFetchedAndCarriedToTheNearestSafeSpaceOnce) {
     ASSERT_TRUE(level.WaitUntil([&] { return !level.Body().IsGrabbed(); }));
     EXPECT_EQ(level.Ann().LocalCoord(), (Cell{1, 4}));
     EXPECT_EQ(level.Body().GetGridPosition(), (Cell{1, 4})) << "a wall is in front of her";
-    // Besides the lamps and the switch, nothing marks a cell along the way.
-    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{1, 0}, Cell{2, 0}, Cell{1, 2}, Cell{1, 4}));
+    // Besides the lamps, the switch and the player, nothing marks a cell along the way.
+    EXPECT_THAT(level.Occupied(), ElementsAre(Cell{1, 0}, Cell{2, 0}, Cell{1, 2}, Cell{1, 4}, Cell{12, 4}));
     EXPECT_TRUE(level.Bob().GetEntityStatus()->DealtWith());
     EXPECT_TRUE(level.WaitUntil([&] { return level.Lure().IsClosed(); }));
     EXPECT_EQ(level.Logged("Popped Grab Dead Ally"), 1);
@@ -557,40 +618,52 @@ TEST(CrewBody, IsTakenOnlyFromBesideItAndNeverOntoACellThatSomethingElseHolds) {
     EXPECT_EQ(level.Bob().LocalCoord(), level.Ann().LocalCoord()) << "she faces the crate";
 }
 
-TEST(CrewBody, NobodyWalksIntoOneThatIsDraggedOrCarried) {
-    for (const bool byPlayer : {true, false}) {
-        const char* how = byPlayer ? "dragged" : "carried";
-        // Ann's way to her stop runs through the body that the player, or Bob, holds in front of them.
-        CrewLevel level{{"##########",                           //
-                         "#........#",                           //
-                         "#R..E..1.#",                           //
-                         byPlayer ? "#...@....#" : "#...B....#", //
-                         "##########",                           //
+TEST(CrewBody, NobodyWalksIntoWhatIsDraggedOrCarried) {
+    const struct {
+        const char* what;
+        char held;
+        char holder;
+    } cases[] = {
+        {"a body that the player drags", 'E', '@'},
+        {"a body that Bob carries", 'E', 'B'},
+        {"a barrel that the player drags", 'b', '@'},
+    };
+    for (const auto& [what, held, holder] : cases) {
+        // Ann's way to her stop runs through what the player, or Bob, holds in front of them.
+        const bool byPlayer = holder == '@';
+        const std::string ahead = fmt::format("#R..{}..1.#", held);
+        const std::string below = fmt::format("#...{}....#", holder);
+        CrewLevel level{{"##########",  //
+                         "#........#",  //
+                         ahead.c_str(), //
+                         below.c_str(), //
+                         "##########",  //
                          byPlayer ? "##########" : "#@########"}};
-        GridEnemy& dead = level.Named<GridEnemy>("Crew");
-        level.Kill(dead);
-        GrabbableInteractable& body = *dead.MyGrabbableInteraction();
-        MoveableGridEntityBase& bearer = byPlayer ? static_cast<MoveableGridEntityBase&>(level.Player()) : level.Bob();
-        bearer.MoveTo(bearer.LocalCoord());
-        bearer.SetCurrentDirection(Direction::UP);
-        if (byPlayer) {
-            level.Press({Control::E});
-        } else {
-            level.First<ReactiveTurnSystem::ReactiveTurnManager>().OnPlayerAction.RemoveAll(&bearer);
-            body.PerformGrab(bearer.Object(), true);
-            level.Settle();
+        GridEnemy* dead = held == 'E' ? &level.Named<GridEnemy>("Crew") : nullptr;
+        if (dead) {
+            level.Kill(*dead);
         }
-        ASSERT_TRUE(body.IsHeldBy(bearer.Object())) << how;
-        ASSERT_EQ(body.GetGridPosition(), (Cell{4, 3})) << how;
+        GrabbableInteractable& thing =
+            dead ? *dead->MyGrabbableInteraction() : level.Named<GrabbableInteractable>("Barrel");
+        MoveableGridEntityBase& bearer = byPlayer ? static_cast<MoveableGridEntityBase&>(level.Player()) : level.Bob();
+        bearer.SetCurrentDirection(Direction::UP);
+        level.First<ReactiveTurnSystem::ReactiveTurnManager>().OnPlayerAction.RemoveAll(&bearer);
+        // Before Ann has had a look.
+        thing.PerformGrab(bearer.Object(), false);
+        level.Settle();
+        ASSERT_TRUE(thing.IsHeldBy(bearer.Object())) << what;
+        ASSERT_EQ(thing.GetGridPosition(), (Cell{4, 3})) << what;
 
         const auto hasArrived = [&] {
-            EXPECT_NE(level.Ann().LocalCoord(), body.GetGridPosition()) << how;
+            EXPECT_NE(level.Ann().LocalCoord(), thing.GetGridPosition()) << what;
             return level.Ann().LocalCoord() == Cell{7, 3};
         };
-        EXPECT_TRUE(level.WaitUntil(hasArrived, 12)) << how;
-        EXPECT_THAT(level.Occupied(), UnorderedElementsAre(Cell{4, 2}, Cell{4, 3}, Cell{7, 3})) << how;
-        body.Object().SetActive(false);
-        EXPECT_THAT(level.Occupied(), UnorderedElementsAre(Cell{4, 2}, Cell{7, 3})) << how;
+        EXPECT_TRUE(level.WaitUntil(hasArrived, 12)) << what;
+        std::set<Cell> marked{level.Player().LocalCoord(), Cell{4, 2}, Cell{4, 3}, Cell{7, 3}};
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << what;
+        thing.Object().SetActive(false);
+        marked.erase(Cell{4, 3});
+        EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(marked)) << what;
     }
 }
 

@@ -257,12 +257,12 @@ TEST(InteractionList, NeitherListsNorRunsWhatIsGoneAndFreesItsCell) {
         EXPECT_EQ(level.ActionCount(), 0);
         EXPECT_EQ(level.State(), UIStateType::Normal);
         EXPECT_EQ(MarkerCell(), std::nullopt);
-        EXPECT_EQ(level.Marks(), "..");
+        EXPECT_EQ(level.Marks(), "o.");
         if (!destroyed) {
             terminal.SetActive(true);
             level.Frames();
             EXPECT_THAT(Listed(), ElementsAre("Terminal"));
-            EXPECT_EQ(level.Marks(), ".o");
+            EXPECT_EQ(level.Marks(), "oo");
         }
     }
 }
@@ -292,15 +292,19 @@ TEST(InteractionIndicator, MakesItsOwnMarkerWhichBobsAndSpins) {
 
 // Dragging
 
-TEST(Grabbable, AnObjectTrailsBehindAndMarksNoCellUntilItIsReleased) {
+TEST(Grabbable, AnObjectTrailsBehindAndKeepsItsCellFromAllButItsHolder) {
     InteractionLevel level{"..@b"};
     level.Play("e");
-    EXPECT_EQ(level.Marks(), "....");
+    EXPECT_EQ(level.Marks(), "..oo");
     EXPECT_EQ(level.CellOf("Barrel"), (Cell{3, 0}));
     level.Play("LL");
     EXPECT_EQ(level.CellOf("Barrel"), (Cell{1, 0}));
-    level.Play("Re");
-    EXPECT_EQ(level.Marks(), "mo..") << "stepping onto it swaps the two";
+    EXPECT_EQ(level.Marks(), "oo..");
+    level.Play("R");
+    EXPECT_EQ(level.Marks(), "oo..");
+    EXPECT_EQ(level.CellOf("Barrel"), (Cell{0, 0})) << "stepping onto it swaps the two";
+    level.Play("e");
+    EXPECT_EQ(level.Marks(), "mo..");
     EXPECT_THAT(level.Named("Barrel").Position(), IsNear({0.5f, 0.0f, 0.5f}));
     EXPECT_THAT(level.toasts, ElementsAre("Grabbed Barrel", "Released Barrel"));
 }
@@ -360,7 +364,7 @@ TEST(Grabbable, ItIsFreeByTheTimeItsReleaseIsAnnounced) {
     InteractionLevel level{{"@x"}, With("Barrel", R"("OnReleased": [{"action": "SetActive", "argument": false}])")};
     level.Play("ee");
     EXPECT_FALSE(level.Named("Barrel").IsActive());
-    EXPECT_EQ(level.Marks(), "..");
+    EXPECT_EQ(level.Marks(), "o.");
 }
 
 TEST(VisualParent, MovesAlongAndKeepsItsHeight) {
@@ -370,7 +374,7 @@ TEST(VisualParent, MovesAlongAndKeepsItsHeight) {
         const char* marks;
     };
     for (const auto& [kind, inputs, marks] :
-         {Case{"Grabbable", "eLe", ".om.."}, {"Pickup", "eLee", "mo..."}, {"Pushable", "e", "....m"}}) {
+         {Case{"Grabbable", "eLe", ".om.."}, {"Pickup", "eLee", "mo..."}, {"Pushable", "e", "..o.m"}}) {
         SCOPED_TRACE(kind);
         InteractionLevel level{{"..@x."},
                                {.legend = fmt::format(R"("x": {{"name": "Shell", "position": [0, 0.75, 0],
@@ -456,9 +460,9 @@ TEST(Pushable, MovesItsMarksAtTheActionPointAndThenGlides) {
     int finished = 0;
     crate.OnPushFinished.Add(&level, [&] { ++finished; });
     level.Player().MoveInDirection(Direction::RIGHT);
-    EXPECT_EQ(level.Marks(), ".m.");
+    EXPECT_EQ(level.Marks(), "om.");
     ASSERT_TRUE(level.RunUntil([&] { return crate.IsAnimating(); }));
-    EXPECT_EQ(level.Marks(), "..m");
+    EXPECT_EQ(level.Marks(), "o.m");
     EXPECT_LT(crate.Object().Position().x, 2.0f);
 
     crate.TriggerInteraction(level.Player().Object());
@@ -666,12 +670,8 @@ void ExpectConsistency() {
         const bool held = holdable && holdable->IsGrabbed();
         EXPECT_EQ(held, holdable && inHands.contains(holdable)) << thing->Object().Name();
         EXPECT_THAT(thing->Object().Position(), IsNear(TestLevel::Map().GridToWorld(thing->GetGridPosition())));
-        if (!held) {
-            (holdable || thing->Object().Get<PushableInteractable>() ? movables : objects)
-                .insert(thing->GetGridPosition());
-        } else if (holdable->IsEnemyObject()) {
-            objects.insert(thing->GetGridPosition());
-        }
+        const bool isMovable = !held && (holdable || thing->Object().Get<PushableInteractable>());
+        (isMovable ? movables : objects).insert(thing->GetGridPosition());
     }
     for (const Node& node : TestLevel::Map().Nodes()) {
         const Cell cell = node.LocalCoord();
