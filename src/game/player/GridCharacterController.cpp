@@ -102,12 +102,14 @@ void GridCharacterController::EnableSwipeInput() {
     isSwipeInputEnabled = true;
     isKeyboardInputEnabled = false;
     debugMode.Info(Tint::Cyan, "Swipe input ENABLED, Keyboard input DISABLED");
+    OnInputModeChanged.Raise();
 }
 
 void GridCharacterController::EnableKeyboardInput() {
     isSwipeInputEnabled = false;
     isKeyboardInputEnabled = true;
     debugMode.Info(Tint::Cyan, "Keyboard input ENABLED, Swipe input DISABLED");
+    OnInputModeChanged.Raise();
 }
 
 bool GridCharacterController::MayAct() const {

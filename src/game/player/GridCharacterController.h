@@ -42,6 +42,8 @@ public:
     void EnableSwipeInput();
     void EnableKeyboardInput();
     bool IsKeyboardInputEnabled() const { return isKeyboardInputEnabled; }
+    /// After either of those.
+    engine::Event<> OnInputModeChanged;
 
 private:
     void OnCreate() override;

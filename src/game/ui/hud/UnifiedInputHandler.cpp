@@ -52,6 +52,10 @@ void UnifiedInputHandler::OnStart() {
             moveKeyCaps.emplace_back((*button)->Object().FindChild("KeyCap"));
         }
     }
+    if (playerController) {
+        playerController->OnInputModeChanged.Add(this, [this] { ShowMoveKeys(); });
+    }
+    ShowMoveKeys();
     if (inputManager) {
         auto& keys = inputManager->PlayerActions();
         keys.ConfirmKey().OnPerformed.Add(this, send(UIInputType::Confirm));
@@ -60,7 +64,7 @@ void UnifiedInputHandler::OnStart() {
     }
 }
 
-void UnifiedInputHandler::OnFrame() {
+void UnifiedInputHandler::ShowMoveKeys() const {
     const bool keysMove = playerController && playerController->IsKeyboardInputEnabled();
     for (const engine::Ref<engine::SceneObject>& keyCap : moveKeyCaps) {
         SetActive(keyCap, keysMove);

@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     /// A move button shows its key only while the keys move the monster.
-    void OnFrame() override;
+    void ShowMoveKeys() const;
     void Move(Direction direction) const;
     void Send(UIInputType input) const;
 
