@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "game/grid/LevelManager.h"
 #include "game/grid/LevelMap.h"
+#include "game/interaction/GridInteractable.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void GridEntityBase::InitializeGridPosition() {
 }
 
 bool GridEntityBase::SharesItsCell() const {
-    return CurrentMap()->GetNode(localCoord).MovableEntity() || OccupantOf(localCoord, this);
+    return OccupantOf(localCoord, this) || GridInteractable::IsMarkedBySomeOn(localCoord);
 }
 
 void GridEntityBase::OnDestroy() {

@@ -36,7 +36,7 @@ protected:
     void OnStart() override { InitializeGridPosition(); }
     /// Frees the cell.
     void OnDestroy() override;
-    /// Whether somebody else, or something movable, is on its cell too.
+    /// Whether somebody else, or something that takes the cell, is on its cell too.
     bool SharesItsCell() const;
 
 private:

@@ -76,11 +76,13 @@ void MoveableGridEntityBase::GrabObject(engine::Ref<IGrabbable> object) {
 
 bool MoveableGridEntityBase::MayStepOnto(Cell cell) const {
     const LevelMap* map = CurrentMap();
-    return map && map->MayStepOnto(cell, HeldCell());
+    const std::optional<Cell> held = HeldCell();
+    // What it holds keeps its cell for it, but not from somebody who was standing there already.
+    return map && map->MayStepOnto(cell, held) && (cell != held || !OccupantOf(cell, this));
 }
 
 bool MoveableGridEntityBase::LeavesSomethingBehind() const {
-    return SharesItsCell() || HeldCell() == LocalCoord();
+    return SharesItsCell();
 }
 
 std::optional<Cell> MoveableGridEntityBase::HeldCell() const {

@@ -27,7 +27,8 @@ public:
     bool IsStunned() const;
     bool IsDead() const;
 
-    /// Whether it may step onto the cell: a free one, or that of what it holds, which moves on first.
+    /// Whether it may step onto the cell: a free one, or that of what it holds, which moves on first, when nobody
+    /// else stands there.
     bool MayStepOnto(Cell cell) const;
     /// False, and nothing changes, when it may not step onto the cell, or a dragged body has no room.
     virtual bool TryMove(Cell direction);
@@ -51,7 +52,7 @@ protected:
     /// Claims the cell that it starts on.
     void OnStart() override;
     void OnFrame() override { mover->Move(); }
-    /// Whether the cell that it is leaving stays occupied, because it has shared it or what it holds has taken it.
+    /// Whether the cell that it is leaving stays occupied, because it has shared it, with what it holds too.
     virtual bool LeavesSomethingBehind() const;
 
     engine::Ref<AnimationController> animationController;

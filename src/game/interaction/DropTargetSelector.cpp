@@ -17,7 +17,7 @@ void DropTargetSelector::StartDropMode(PickupInteractable* item) {
     }
     itemToDrop = item;
     isDropModeActive = true;
-    OfferCells(1, [=](Cell cell) { return map->ValidMove(cell) && !map->IsWall(cell); });
+    OfferCells(1, [=](Cell cell) { return map->ValidMove(cell); });
     TargetSelectionManager* selection = TargetSelectionManager::Instance();
     if (selection && !selection->StartSelection(this)) {
         EndDropMode();

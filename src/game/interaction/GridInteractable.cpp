@@ -198,13 +198,22 @@ void GridInteractable::UpdateGridNodeStateAt(Cell position, bool occupied, bool 
 }
 
 bool GridInteractable::MarksItsCell() const {
+    return occupiesTile && IsInPlay();
+}
+
+bool GridInteractable::IsMarkedBySomeOn(Cell cell) {
+    return std::ranges::any_of(AllOn(cell), [](const GridInteractable* on) { return on->MarksItsCell(); });
+}
+
+bool GridInteractable::IsHeld() const {
     const auto* holdable = Object().Get<IGrabbable>();
-    return occupiesTile && IsInPlay() && !(holdable && holdable->IsGrabbed());
+    return holdable && holdable->IsGrabbed();
 }
 
 void GridInteractable::OccupyCell() {
     if (occupiesTile && levelMap) {
-        UpdateGridNodeState(true, IsMovable() || levelMap->GetNode(gridPosition).MovableEntity());
+        // What is held keeps others off its cell, though not as a movable object: beams pass it.
+        UpdateGridNodeState(true, (IsMovable() && !IsHeld()) || levelMap->GetNode(gridPosition).MovableEntity());
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// Those that are in play on that cell, in the order of the scene.
     static std::vector<GridInteractable*> AllOn(Cell cell);
+    /// Whether one of those marks the cell as its own, held or lying free.
+    static bool IsMarkedBySomeOn(Cell cell);
 
     /// With the new state, when the interaction is enabled or disabled.
     engine::EventList<bool> OnInteractionStateChanged;
@@ -108,7 +110,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetInteractionEnabled(bool on);
+    /// Whether it keeps others off its cell: while it is in play, held or not, unless it takes no cell.
     bool MarksItsCell() const;
+    bool IsHeld() const;
 
     InteractionType interactionType = InteractionType::UI;
     std::string uiInteractionText;

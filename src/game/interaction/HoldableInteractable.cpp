@@ -101,10 +101,9 @@ bool HoldableInteractable::AttachTo(engine::SceneObject* taker) {
         return false;
     }
     holder = taker;
+    // From the mark of a movable object to that of a held one.
     VacateCell();
-    if (KeepsCellWhileHeld()) {
-        Map()->SetOccupied(GetGridPosition(), true);
-    }
+    OccupyCell();
     if (entity) {
         entity->GrabObject(this);
     }
@@ -161,13 +160,10 @@ std::string HoldableInteractable::PositionText(const engine::SceneObject& object
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
 }
 
-bool HoldableInteractable::KeepsCellWhileHeld() const {
-    return IsGrabbed() && OccupiesTile();
-}
-
 glm::vec3 HoldableInteractable::AssignCell(Cell cell) {
-    const bool keepsCell = KeepsCellWhileHeld();
-    if (keepsCell) {
+    // What lies free leaves its marks to the caller; what is held takes them along.
+    const bool held = IsGrabbed();
+    if (held) {
         VacateCell();
     }
     UpdateGridPositionWithoutOccupancy(cell);
@@ -178,8 +174,8 @@ glm::vec3 HoldableInteractable::AssignCell(Cell cell) {
     if (auto* corpse = Object().GetInChildren<MoveableGridEntityBase>()) {
         corpse->SetLocalCoord(cell);
     }
-    if (keepsCell) {
-        Map()->SetOccupied(cell, true);
+    if (held) {
+        OccupyCell();
     }
     return Map()->CentreAtHeight(cell, Object().Position().y);
 }

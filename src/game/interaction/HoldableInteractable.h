@@ -79,8 +79,6 @@ private:
     bool IsMovable() const override { return true; }
     void LeavePlay() override;
     void Detach();
-    /// What is held keeps others off its cell, as it does lying free, though not as a movable object: beams pass it.
-    bool KeepsCellWhileHeld() const;
     /// Gives the cell to itself and its visual parent, and returns where on it the object belongs.
     glm::vec3 AssignCell(Cell cell);
     std::string ActionText() const;

@@ -113,7 +113,7 @@ bool PickupInteractable::DropAtPosition(Cell targetPosition) {
 }
 
 bool PickupInteractable::CheckDropCell(Cell cell) const {
-    const bool allowed = cell == CarrierCell() || (Map()->ValidMove(cell) && !Map()->IsWall(cell));
+    const bool allowed = Map()->MayStepOnto(cell, CarrierCell());
     if (!allowed) {
         ShowMessage(cannotPutDownMessage, true);
     }

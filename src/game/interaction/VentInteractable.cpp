@@ -9,6 +9,11 @@
 #include "game/player/GridCharacterController.h"
 
 namespace game {
+namespace {
+
+constexpr const char* BlockedMessage = "Can't crawl through - the other end is blocked!";
+
+} // namespace
 
 ENGINE_COMPONENT(VentInteractable);
 
@@ -47,6 +52,10 @@ std::optional<Cell> VentInteractable::Destination() const {
     const Cell destination = player->LocalCoord() + (network->IsExit(*this) ? -network->Offset() : network->Offset());
     if (!Map()->WithinBounds(destination) || Map()->IsWall(destination)) {
         engine::Log::Error("[VentInteractable] {} leads to {}, where there is no floor", Object().Name(), destination);
+        return std::nullopt;
+    }
+    if (!player->MayStepOnto(destination)) {
+        ShowMessage(BlockedMessage, true);
         return std::nullopt;
     }
     return destination;

@@ -17,7 +17,8 @@ public:
 private:
     void Interact(engine::SceneObject& interactor) override;
     void InitializeGridPosition() override;
-    /// Where it takes the player; none, with the error logged, when it cannot or when that is not floor.
+    /// Where it takes the player; none when it cannot: with an error when that is not floor, and with a warning to
+    /// the player when somebody or something stands there.
     std::optional<Cell> Destination() const;
 };
 

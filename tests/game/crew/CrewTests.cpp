@@ -667,6 +667,48 @@ TEST(CrewBody, NobodyWalksIntoWhatIsDraggedOrCarried) {
     }
 }
 
+TEST(CrewBody, OneWhoStandsInABarrelKeepsItsCellFromTheMonsterThatTakesItAndLeavesItMarked) {
+    // Ann stands in the barrel below the player: on the first stop of her round, or at her post from the start.
+    const struct {
+        const char* where;
+        const char* row;
+        const char* objects;
+    } cases[] = {
+        {"on a stop", "#R1..2#", R"(, {"template": "Barrel", "cell": [2, 1]})"},
+        {"at her post", "#.A...#",
+         R"(, {"template": "Barrel", "cell": [2, 1]}, {"template": "Destination", "cell": [2, 1]})"},
+    };
+    for (const auto& [where, row, objects] : cases) {
+        CrewLevel level{{"#######", //
+                         "#.@...#", //
+                         row,       //
+                         "#######"},
+                        objects};
+        auto& barrel = level.Named<GrabbableInteractable>("Barrel");
+        ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == barrel.GetGridPosition(); })) << where;
+        barrel.PerformGrab(level.Player().Object(), false);
+        level.Settle();
+        ASSERT_TRUE(barrel.IsHeldBy(level.Player().Object())) << where;
+        ASSERT_EQ(level.Ann().LocalCoord(), barrel.GetGridPosition()) << where;
+        level.Walk("D");
+        EXPECT_EQ(level.Player().LocalCoord(), (Cell{2, 2})) << where;
+    }
+    // Once Ann walks on from her stop, the barrel that the player holds still keeps its cell.
+    CrewLevel level{{"#######", //
+                     "#.@...#", //
+                     "#R1..2#", //
+                     "#######"},
+                    R"(, {"template": "Barrel", "cell": [2, 1]})"};
+    auto& barrel = level.Named<GrabbableInteractable>("Barrel");
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{2, 1}; }));
+    barrel.PerformGrab(level.Player().Object(), false);
+    level.Settle();
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() != Cell{2, 1}; }));
+    ASSERT_TRUE(barrel.IsHeldBy(level.Player().Object()));
+    EXPECT_EQ(barrel.GetGridPosition(), (Cell{2, 1}));
+    EXPECT_TRUE(level.Map().IsOccupied(Cell{2, 1}));
+}
+
 TEST(CrewBody, InItsBearersHandsItIsNotThePlayersToRelease) {
     Discovery level;
     ASSERT_TRUE(level.WaitUntilCarried());

@@ -594,6 +594,20 @@ TEST(Vent, ThatLeadsNowhereIsAnErrorAndCostsNothingFromTheListOrByWalkingIn) {
     }
 }
 
+TEST(Vent, WhoseFarEndIsTakenSaysSoLeavesThePlayerAndCostsNothing) {
+    // Four cells on from the player stands a crew member, a crate, a barrel or a closed door.
+    for (const char* row : {"@x#.E.", "@x#.c.", "@x#.b.", "@x#.D."}) {
+        for (const auto& [settings, input] : {std::pair{"", "e"}, {R"("interactionType": "Action")", "R"}}) {
+            SCOPED_TRACE(fmt::format("{} {}", row, input));
+            InteractionLevel level{{row}, With("Vent", settings, Vents({4, 0}))};
+            level.Play(input);
+            EXPECT_EQ(level.Player().LocalCoord(), (Cell{0, 0}));
+            EXPECT_EQ(level.ActionCount(), 0);
+            EXPECT_THAT(level.toasts, ElementsAre("Can't crawl through - the other end is blocked!"));
+        }
+    }
+}
+
 TEST(Vent, WithoutANetworkIsToldOnceAtLoadWhereTheScenePlacesIt) {
     for (const auto& [settings, input] : {std::pair{"", "e"}, {R"("interactionType": "Action")", "R"}}) {
         SCOPED_TRACE(input);
