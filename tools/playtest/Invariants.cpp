@@ -22,7 +22,7 @@ using game::LevelMap;
 
 constexpr float LongestWaitForMenu = 10.0f;
 
-void Check(bool holds, std::string_view breach, Cell cell) {
+void Demand(bool holds, std::string_view breach, Cell cell) {
     if (!holds) {
         throw Failure{fmt::format("{} on {}", breach, cell)};
     }
@@ -30,11 +30,11 @@ void Check(bool holds, std::string_view breach, Cell cell) {
 
 void CheckBarriers(const LevelMap& map) {
     for (const game::Node& node : map.Nodes()) {
-        Check(!node.IsWall() || node.Occupied(), "a wall is not occupied", node.LocalCoord());
+        Demand(!node.IsWall() || node.Occupied(), "a wall is not occupied", node.LocalCoord());
     }
     for (const auto* door : Scene::Get().All<game::GridDoor>()) {
         const Cell cell = door->LocalCoord();
-        Check(!door->IsClosed() || map.IsOccupied(cell), "a closed door is not occupied", cell);
+        Demand(!door->IsClosed() || map.IsOccupied(cell), "a closed door is not occupied", cell);
     }
 }
 
@@ -47,8 +47,8 @@ void CheckOccupants(const LevelMap& map) {
         game::Node vacated = node;
         vacated.SetOccupied(false);
         if (const Cell cell = node.LocalCoord(); node.Occupied() && !vacated.Occupied()) {
-            Check(game::GridEntityBase::OccupantOf(cell) || !game::GridInteractable::AllOn(cell).empty(),
-                  "an occupied cell has nothing", cell);
+            Demand(game::GridEntityBase::OccupantOf(cell) || !game::GridInteractable::AllOn(cell).empty(),
+                   "an occupied cell has nothing", cell);
         }
     }
 }
@@ -56,36 +56,22 @@ void CheckOccupants(const LevelMap& map) {
 void CheckLight(const LevelMap& map) {
     std::vector<int> lampsShining(map.Nodes().size());
     for (const auto* lamp : Scene::Get().All<game::GridLightSource>()) {
-        Check(lamp->IsClosed() != lamp->LitCells().empty(), "a lamp's light disagrees with its switch",
-              lamp->LocalCoord());
+        Demand(lamp->IsClosed() != lamp->LitCells().empty(), "a lamp's light disagrees with its switch",
+               lamp->LocalCoord());
         for (const Cell cell : lamp->LitCells()) {
             ++lampsShining.at(map.GetIndex(cell));
         }
     }
     for (const game::Node& node : map.Nodes()) {
         const int lamps = std::min(lampsShining.at(map.GetIndex(node.LocalCoord())), game::Node::MaxLitCount);
-        Check(node.LitCount() == lamps, "the light count is not that of the lamps", node.LocalCoord());
+        Demand(node.LitCount() == lamps, "the light count is not that of the lamps", node.LocalCoord());
     }
 }
 
 void CheckFooting(const LevelMap& map) {
     if (const auto* player = GridCharacterController::Instance(); player && !player->IsDead()) {
         const std::optional<game::Node> node = map.TryGetNode(player->LocalCoord());
-        Check(node && node->nodeType == game::NodeType::Floor, "the player has no floor", player->LocalCoord());
-    }
-}
-
-void CheckCompany() {
-    const auto* player = GridCharacterController::Instance();
-    if (!player || player->IsDead()) {
-        return;
-    }
-    for (const auto* character : Scene::Get().All<game::MoveableGridEntityBase>()) {
-        const Cell cell = character->LocalCoord();
-        if (character != player && !character->IsDead()) {
-            Check(cell != player->LocalCoord(), "somebody shares the player's cell", cell);
-            Check(cell != player->HeldCell(), "somebody is inside what the player holds", cell);
-        }
+        Demand(node && node->nodeType == game::NodeType::Floor, "the player has no floor", player->LocalCoord());
     }
 }
 
@@ -97,7 +83,7 @@ bool CanActOrReachMenu() {
 
 } // namespace
 
-void CheckInvariants(Session& session) {
+void Invariants::Check(Session& session) {
     if (const LevelMap* map = Scene::Get().First<LevelMap>()) {
         CheckBarriers(*map);
         CheckOccupants(*map);
@@ -111,6 +97,28 @@ void CheckInvariants(Session& session) {
         }
         session.RunFrame();
     }
+}
+
+void Invariants::CheckCompany() {
+    const auto* player = GridCharacterController::Instance();
+    const std::optional<Cell> holding = player ? player->HeldCell() : std::nullopt;
+    // Held since the last check, with neither of them moved, or taken since then.
+    const auto wasThere = [&](const game::MoveableGridEntityBase* character, Cell cell) {
+        return !held || (held == cell && std::ranges::any_of(standing, [&](const auto& before) {
+                             return before.first == character && before.second == cell;
+                         }));
+    };
+    std::vector<std::pair<engine::Ref<game::MoveableGridEntityBase>, Cell>> now;
+    for (auto* character : Scene::Get().All<game::MoveableGridEntityBase>()) {
+        const Cell cell = character->LocalCoord();
+        if (player && !player->IsDead() && character != player && !character->IsDead()) {
+            Demand(cell != player->LocalCoord(), "somebody shares the player's cell", cell);
+            Demand(cell != holding || wasThere(character, cell), "somebody is inside what the player holds", cell);
+            now.emplace_back(character, cell);
+        }
+    }
+    standing = std::move(now);
+    held = holding;
 }
 
 } // namespace playtest

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Cell.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+class MoveableGridEntityBase;
+}
+
 namespace playtest {
 
 class Session;
 
-/// Throws a `Failure` when a world that has settled is in a state that no play should lead to.
-/// May run frames, to give a player who can do nothing the time for a menu to appear.
-void CheckInvariants(Session& session);
+/// Checks a world that has settled for states that no play should lead to, and throws a `Failure` at one.
+class Invariants {
+public:
+    /// May run frames, to give a player who can do nothing the time for a menu to appear.
+    void Check(Session& session);
+
+private:
+    void CheckCompany();
+
+    // As they were at the last check. One may stand in what the player holds if it was there before it was taken.
+    std::vector<std::pair<engine::Ref<game::MoveableGridEntityBase>, engine::Cell>> standing;
+    std::optional<engine::Cell> held;
+};
 
 } // namespace playtest

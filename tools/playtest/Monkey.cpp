@@ -24,12 +24,13 @@ void LeaveGap(Session& session) {
 
 void RunMonkey(Session& session, int inputs) {
     session.declinesToQuit = true;
+    Invariants invariants;
     for (int input = 1; input <= inputs; ++input) {
         try {
             PerformAntic(session.hands, session.dice);
             LeaveGap(session);
             if (game::IsWorldSettled()) {
-                CheckInvariants(session);
+                invariants.Check(session);
             }
         } catch (const Failure& failure) {
             throw Failure{fmt::format("after input {}: {}", input, failure.what())};
