@@ -15,9 +15,6 @@
 #include "Settle.h"
 #include "State.h"
 #include "Walk.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/widgets/Rectangle.h"
-#include "engine/widgets/Widgets.h"
 
 namespace playtest {
 namespace {
@@ -95,11 +92,7 @@ void Stroke(Session& session, Arguments& arguments) {
 
 template <void (Hands::*Work)(glm::vec2) const>
 void WorkWidget(Session& session, Arguments& arguments) {
-    std::map<std::string, glm::vec2> middles;
-    for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
-        middles[widget->Object().Name()] = widget->GetRectangle().ToScreen({});
-    }
-    (session.hands.*Work)(Choose(middles, arguments.Rest()));
+    (session.hands.*Work)(Choose(ReachableWidgets(), arguments.Rest()));
 }
 
 void Point(Session& session, Arguments& arguments) {
@@ -118,10 +111,12 @@ void GoTo(Session& session, Arguments& arguments) {
 
 void Monkey(Session& session, Arguments& arguments) {
     const int inputs = arguments.WholeNumber(0, Largest);
-    if (!arguments.IsEmpty()) {
+    bool stays = arguments.Take("stay");
+    if (!arguments.IsEmpty() && !stays) {
         session.dice = engine::Random{static_cast<std::uint64_t>(arguments.WholeNumber(0, Largest))};
+        stays = arguments.Take("stay");
     }
-    RunMonkey(session, inputs);
+    RunMonkey(session, inputs, stays ? Roaming::StaysInPlay : Roaming::Anywhere);
 }
 
 void Wait(Session& session, Arguments& arguments) {
