@@ -53,6 +53,14 @@ std::string Arguments::Word() {
     return std::string{word};
 }
 
+bool Arguments::Take(std::string_view word) {
+    if (rest.substr(0, rest.find_first_of(Blanks)) != word) {
+        return false;
+    }
+    Word();
+    return true;
+}
+
 std::string Arguments::Rest() {
     std::string all{rest};
     Word();

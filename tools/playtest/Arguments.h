@@ -13,6 +13,8 @@ public:
 
     bool IsEmpty() const { return rest.empty(); }
     std::string Word();
+    /// Takes the next word if it is that one.
+    bool Take(std::string_view word);
     /// All that is left, blanks included.
     std::string Rest();
     float Number(float lowest, float highest);

@@ -1,7 +1,10 @@
 #include "Commands.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -12,9 +15,6 @@
 #include "Settle.h"
 #include "State.h"
 #include "Walk.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/widgets/Rectangle.h"
-#include "engine/widgets/Widgets.h"
 
 namespace playtest {
 namespace {
@@ -92,11 +92,7 @@ void Stroke(Session& session, Arguments& arguments) {
 
 template <void (Hands::*Work)(glm::vec2) const>
 void WorkWidget(Session& session, Arguments& arguments) {
-    std::map<std::string, glm::vec2> middles;
-    for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
-        middles[widget->Object().Name()] = widget->GetRectangle().ToScreen({});
-    }
-    (session.hands.*Work)(Choose(middles, arguments.Rest()));
+    (session.hands.*Work)(Choose(ReachableWidgets(), arguments.Rest()));
 }
 
 void Point(Session& session, Arguments& arguments) {
@@ -115,38 +111,80 @@ void GoTo(Session& session, Arguments& arguments) {
 
 void Monkey(Session& session, Arguments& arguments) {
     const int inputs = arguments.WholeNumber(0, Largest);
-    if (!arguments.IsEmpty()) {
+    bool stays = arguments.Take("stay");
+    if (!arguments.IsEmpty() && !stays) {
         session.dice = engine::Random{static_cast<std::uint64_t>(arguments.WholeNumber(0, Largest))};
+        stays = arguments.Take("stay");
     }
-    RunMonkey(session, inputs);
+    RunMonkey(session, inputs, stays ? Roaming::StaysInPlay : Roaming::Anywhere);
 }
 
 void Wait(Session& session, Arguments& arguments) {
     session.Wait(arguments.Number(0.0f, LongestWait));
 }
 
+/// A value that a script looks for at a place in the state.
+struct Expectation {
+    nlohmann::json::json_pointer place;
+    nlohmann::json value;
+};
+
+Expectation ReadExpectation(Arguments& arguments) try {
+    nlohmann::json::json_pointer place{arguments.Word()};
+    return {std::move(place), nlohmann::json::parse(arguments.Rest())};
+} catch (const nlohmann::json::exception& error) {
+    throw Failure{error.what()};
+}
+
+bool Holds(const Expectation& expectation) {
+    const nlohmann::json state = ReadState();
+    return state.contains(expectation.place) && state[expectation.place] == expectation.value;
+}
+
 /// Waits up to so many turns for the state to hold a value.
 template <int Turns>
 void Expect(Session& session, Arguments& arguments) {
-    try {
-        const nlohmann::json::json_pointer place{arguments.Word()};
-        const auto expected = nlohmann::json::parse(arguments.Rest());
-        for (int turn = 0;; ++turn) {
-            const nlohmann::json state = ReadState();
-            if (!state.contains(place)) {
-                throw Failure{"the state has nothing there"};
-            }
-            if (state[place] == expected) {
-                return;
-            }
-            if (turn == Turns) {
-                throw Failure{fmt::format("found {:.2000}", state[place].dump())};
-            }
-            session.hands.Tap(engine::Control::Space);
-            Settle(session);
+    const Expectation expectation = ReadExpectation(arguments);
+    for (int turn = 0;; ++turn) {
+        const nlohmann::json state = ReadState();
+        if (!state.contains(expectation.place)) {
+            throw Failure{"the state has nothing there"};
         }
-    } catch (const nlohmann::json::exception& error) {
-        throw Failure{error.what()};
+        if (state[expectation.place] == expectation.value) {
+            return;
+        }
+        if (turn == Turns) {
+            throw Failure{fmt::format("found {:.2000}", state[expectation.place].dump())};
+        }
+        session.hands.Tap(engine::Control::Space);
+        Settle(session);
+    }
+}
+
+/// Plays another script, named from the folder of this one, up to the first of its lines after which the state holds
+/// the value, when one is given.
+void Play(Session& session, Arguments& arguments) {
+    const std::filesystem::path file = session.scriptFolder / arguments.Word();
+    const std::optional<Expectation> end =
+        arguments.IsEmpty() ? std::nullopt : std::optional{ReadExpectation(arguments)};
+    std::ifstream script{file};
+    if (!script) {
+        throw Failure{fmt::format("cannot read {}", file.string())};
+    }
+    const std::filesystem::path folder = std::exchange(session.scriptFolder, file.parent_path());
+    bool ended = false;
+    std::string line;
+    for (int number = 1; !ended && std::getline(script, line); ++number) {
+        try {
+            RunLine(session, line);
+        } catch (const std::runtime_error& error) {
+            throw Failure{fmt::format("{} line {}: {}: {}", file.filename().string(), number, line, error.what())};
+        }
+        ended = end && Holds(*end);
+    }
+    session.scriptFolder = folder;
+    if (end && !ended) {
+        throw Failure{fmt::format("the state never held {} at {}", end->value.dump(), end->place.to_string())};
     }
 }
 
@@ -176,6 +214,7 @@ const std::map<std::string, void (*)(Session&, Arguments&)> Commands{
     {"stick", &Stick},
     {"goto", &GoTo},
     {"monkey", &Monkey},
+    {"play", &Play},
     {"wait", &Wait},
     {"settle", [](Session& session, Arguments& /*arguments*/) { Settle(session); }},
     {"expect", &Expect<0>},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,8 @@ public:
     engine::Random dice;
     /// Lets the game go on when it asks to quit.
     bool declinesToQuit = false;
+    /// That of the script being played, from which it names others.
+    std::filesystem::path scriptFolder;
 
     void RunFrame();
     void Wait(float seconds);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Rectangle.h"
 #include "engine/widgets/Widgets.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/PlayerAbilities.h"
@@ -143,6 +144,14 @@ json ReadState() {
     state["lights"] = map ? Each(Scene::Get().All<GridLightSource>(), &LightState) : json{};
     state["grid"] = OrNull(map, &GridState);
     return state;
+}
+
+std::map<std::string, glm::vec2> ReachableWidgets() {
+    std::map<std::string, glm::vec2> middles;
+    for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
+        middles[widget->Object().Name()] = widget->GetRectangle().ToScreen({});
+    }
+    return middles;
 }
 
 } // namespace playtest

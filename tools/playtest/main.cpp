@@ -75,6 +75,7 @@ int main(int argc, char** argv) try {
         app.parse(argc, argv);
         std::ifstream script{scriptFile};
         Session session{options};
+        session.scriptFolder = std::filesystem::path{scriptFile}.parent_path();
         return RunScript(session, scriptFile.empty() ? std::cin : script);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : BadInput;
