@@ -349,6 +349,23 @@ TEST(CrewDiscrepancy, WalksToTheSwitchOfALampThatThePlayerPutOutAndLightsItAgain
     EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{4, 2}; }));
 }
 
+TEST(CrewDiscrepancy, OneWhoArrivesAfterTheLampIsLitAgainLeavesItLit) {
+    CrewLevel level{{"#############", //
+                     "#.B.........#", //
+                     "#..l........#", //
+                     "#.A.........#", //
+                     "###########k#", //
+                     "###########@#"}};
+    level.Press({Control::E});
+    ASSERT_FALSE(level.Lure().IsClosed());
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().Discrepancy() && level.Bob().Discrepancy(); }, 2));
+
+    const auto haveBothDone = [&] { return !level.Ann().Discrepancy() && !level.Bob().Discrepancy(); };
+    ASSERT_TRUE(level.WaitUntil(haveBothDone));
+    EXPECT_EQ(level.Logged("Fix Discrepancy complete"), 2);
+    EXPECT_TRUE(level.Lure().IsClosed());
+}
+
 TEST(CrewDiscrepancy, ADoorWithoutASwitchIsForgotten) {
     CrewLevel level{{"########", //
                      "#R.D..1#", //
@@ -357,6 +374,21 @@ TEST(CrewDiscrepancy, ADoorWithoutASwitchIsForgotten) {
     ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().Discrepancy(); }));
     EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{6, 2}; }, 10));
     EXPECT_EQ(level.Ann().Discrepancy(), nullptr);
+}
+
+TEST(CrewDiscrepancy, ADoorThatBeganClosedIsOpenedFromItsSwitchWhenItIsInTheWay) {
+    CrewLevel level{{"########", //
+                     "#......#", //
+                     "#R....1#", //
+                     "########", //
+                     "#@######"},
+                    R"(, {"template": "Door", "name": "Hatch", "cell": [3, 2], "GridDoor": {"toggleSwitch": "Lever"}},
+                         {"template": "DoorSwitch", "name": "Lever", "cell": [4, 3],
+                          "InteractableEvents": {"onInteract": [{"target": "Hatch", "action": "Toggle"}]}})"};
+    const auto& hatch = level.Named<GridTogglableEntity>("Hatch");
+    ASSERT_TRUE(hatch.IsClosed());
+    EXPECT_TRUE(level.WaitUntil([&] { return !hatch.IsClosed(); }, 10));
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{6, 2}; }, 20));
 }
 
 TEST(CrewPursuit, RecruitsAnAllyArmsItselfAndKillsAPlayerWhoStandsStill) {
