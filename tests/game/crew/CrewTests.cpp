@@ -244,6 +244,30 @@ TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstac
     }
 }
 
+TEST(CrewPatrol, TwoWhoMeetHeadOnInANarrowCorridorSqueezePastEachOther) {
+    // Each goes its round from its end of the corridor to the other and back.
+    constexpr const char* rounds = R"(,
+        {"template": "Crew", "name": "Ann", "cell": [1, 2], "GridEnemy": {"myDestinationsParentObject": "East"}},
+        {"template": "Crew", "name": "Bob", "cell": [11, 2], "GridEnemy": {"myDestinationsParentObject": "West"}},
+        {"name": "East", "children": [{"template": "Waypoint", "cell": [11, 2]}, {"template": "Waypoint", "cell": [1, 2]}]},
+        {"name": "West", "children": [{"template": "Waypoint", "cell": [1, 2]}, {"template": "Waypoint", "cell": [11, 2]}]})";
+    CrewLevel level{{"#############", //
+                     "#...........#", //
+                     "#############", //
+                     "#@###########"},
+                    rounds};
+    const auto havePassed = [&] { return level.Ann().LocalCoord().x > level.Bob().LocalCoord().x; };
+    ASSERT_TRUE(level.WaitUntil(havePassed, 80));
+    // Whenever they stand apart, each cell that either has passed through is free again.
+    for (int turn = 0; turn < 40; ++turn) {
+        const std::vector cells{level.Player().LocalCoord(), level.Ann().LocalCoord(), level.Bob().LocalCoord()};
+        if (std::set<Cell>(cells.begin(), cells.end()).size() == cells.size()) {
+            EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(cells)) << "turn " << turn;
+        }
+        level.Walk(".");
+    }
+}
+
 TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
     CrewLevel level({"#ddd#S.@.S#"});
     const EnemyBlackboard& board = *EnemyBlackboard::Instance();
