@@ -143,6 +143,8 @@ private:
     void Examine(VisionTile tile, const engine::SceneObject* occupant, Scan& scan);
     void LookForDiscrepancy(const engine::SceneObject& object, const Node& node, Cell cell, Scan& scan);
     void LookForCharacters(const engine::SceneObject& object, Scan& scan);
+    /// Whether it is not as the level began.
+    bool IsAmiss(const GridTogglableEntity& entity) const;
     void ConcludeScan(const Scan& scan);
     void LoseTarget();
     void ResetFollowAlly();
@@ -204,6 +206,8 @@ private:
     int turnsSinceLostObject = 3;
     engine::Ref<GridEnemy> allyToFollow;
     engine::Ref<GridTogglableEntity> discrepancy;
+    /// It was taken up for standing in the way, not for being amiss, and is switched whatever its state.
+    bool isDiscrepancyInTheWay = false;
     Cell lastDiscrepancyCoord;
     engine::Ref<GridWeapon> currentWeapon;
     engine::Ref<GridWeapon> goalWeapon;

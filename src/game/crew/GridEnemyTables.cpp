@@ -222,7 +222,9 @@ void GridEnemy::KillTarget() const {
 
 void GridEnemy::FixDiscrepancy() {
     if (discrepancy) {
-        if (GridInteractable* toggleSwitch = discrepancy->Switch()) {
+        // Somebody else may have put it right on the way here, and toggling it would undo that.
+        GridInteractable* toggleSwitch = discrepancy->Switch();
+        if (toggleSwitch && (isDiscrepancyInTheWay || IsAmiss(*discrepancy))) {
             toggleSwitch->InteractNoConsume(Object());
         }
         lastDiscrepancyCoord = discrepancy->LocalCoord();

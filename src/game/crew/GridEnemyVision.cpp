@@ -93,18 +93,24 @@ bool GridEnemy::CheckDiscrepancy(const engine::SceneObject& tileObject, bool for
     auto* entity = tileObject.Get<GridTogglableEntity>();
     if (forceFix) {
         discrepancy = entity;
+        isDiscrepancyInTheWay = true;
         return true;
     }
-    if (!entity || !entity->Switch() || discrepancy || !blackboard) {
-        return false;
-    }
-    const bool wasClosed =
-        std::ranges::any_of(blackboard->KnownEnabledItems(), [=](const auto& known) { return known == entity; });
-    if (entity->IsClosed() == wasClosed) {
+    if (!entity || !entity->Switch() || discrepancy || !IsAmiss(*entity)) {
         return false;
     }
     discrepancy = entity;
+    isDiscrepancyInTheWay = false;
     return true;
+}
+
+bool GridEnemy::IsAmiss(const GridTogglableEntity& entity) const {
+    if (!blackboard) {
+        return false;
+    }
+    const bool wasClosed =
+        std::ranges::any_of(blackboard->KnownEnabledItems(), [&](const auto& known) { return known == &entity; });
+    return entity.IsClosed() != wasClosed;
 }
 
 // The last thing in the band decides: a lamp or a crate behind the player draws the eye away from it.

@@ -29,8 +29,15 @@ bool MoveStrategy::Complete() const {
 }
 
 void MoveStrategy::Start() {
-    const bool wasBoxedIn = foundNoPath && stepsTaken == 0;
-    walksBoxedIn = wasBoxedIn ? walksBoxedIn + 1 : 0;
+    // The last walk was boxed in if it ended for want of a path, also after some steps. Walks elsewhere in between,
+    // such as back along a round, neither add to the count nor end it; a way to that destination does.
+    if (foundNoPath) {
+        walksBoxedIn = destination == boxedOffFrom ? walksBoxedIn + 1 : 1;
+        boxedOffFrom = destination;
+    } else if (destination == boxedOffFrom) {
+        walksBoxedIn = 0;
+        boxedOffFrom.reset();
+    }
     destination = NewDestination();
     UpdatePath();
     stepsTaken = 0;

@@ -26,7 +26,7 @@ public:
         std::function<void()> performOnStop = nullptr;
         /// It closes in on somebody, whose cell is no obstacle until the stop condition holds.
         bool approaches = false;
-        /// After some walks without a step, it passes through furniture and other crew where there is no other way.
+        /// After some walks that found no way to one place, it passes through furniture and other crew to get there.
         bool squeezes = false;
         /// Asked when the walk is complete.
         std::function<bool()> failCondition = nullptr;
@@ -59,7 +59,8 @@ private:
     std::size_t avoidTileCount = 0;
     int stayedDuration = 0;
     bool foundNoPath = false;
-    /// The walks in a row that have ended where they began, for want of a path.
+    /// The destination that the latest walks to it have ended short of, for want of a path, and how many of them.
+    std::optional<Cell> boxedOffFrom;
     int walksBoxedIn = 0;
 };
 

@@ -244,6 +244,30 @@ TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstac
     }
 }
 
+TEST(CrewPatrol, TwoWhoMeetHeadOnInANarrowCorridorSqueezePastEachOther) {
+    // Each goes its round from its end of the corridor to the other and back.
+    constexpr const char* rounds = R"(,
+        {"template": "Crew", "name": "Ann", "cell": [1, 2], "GridEnemy": {"myDestinationsParentObject": "East"}},
+        {"template": "Crew", "name": "Bob", "cell": [11, 2], "GridEnemy": {"myDestinationsParentObject": "West"}},
+        {"name": "East", "children": [{"template": "Waypoint", "cell": [11, 2]}, {"template": "Waypoint", "cell": [1, 2]}]},
+        {"name": "West", "children": [{"template": "Waypoint", "cell": [1, 2]}, {"template": "Waypoint", "cell": [11, 2]}]})";
+    CrewLevel level{{"#############", //
+                     "#...........#", //
+                     "#############", //
+                     "#@###########"},
+                    rounds};
+    const auto havePassed = [&] { return level.Ann().LocalCoord().x > level.Bob().LocalCoord().x; };
+    ASSERT_TRUE(level.WaitUntil(havePassed, 80));
+    // Whenever they stand apart, each cell that either has passed through is free again.
+    for (int turn = 0; turn < 40; ++turn) {
+        const std::vector cells{level.Player().LocalCoord(), level.Ann().LocalCoord(), level.Bob().LocalCoord()};
+        if (std::set<Cell>(cells.begin(), cells.end()).size() == cells.size()) {
+            EXPECT_THAT(level.Occupied(), UnorderedElementsAreArray(cells)) << "turn " << turn;
+        }
+        level.Walk(".");
+    }
+}
+
 TEST(CrewBlackboard, OffersFreeDestinationsAndTheNearestSafeSpace) {
     CrewLevel level({"#ddd#S.@.S#"});
     const EnemyBlackboard& board = *EnemyBlackboard::Instance();
@@ -349,6 +373,23 @@ TEST(CrewDiscrepancy, WalksToTheSwitchOfALampThatThePlayerPutOutAndLightsItAgain
     EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{4, 2}; }));
 }
 
+TEST(CrewDiscrepancy, OneWhoArrivesAfterTheLampIsLitAgainLeavesItLit) {
+    CrewLevel level{{"#############", //
+                     "#.B.........#", //
+                     "#..l........#", //
+                     "#.A.........#", //
+                     "###########k#", //
+                     "###########@#"}};
+    level.Press({Control::E});
+    ASSERT_FALSE(level.Lure().IsClosed());
+    ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().Discrepancy() && level.Bob().Discrepancy(); }, 2));
+
+    const auto haveBothDone = [&] { return !level.Ann().Discrepancy() && !level.Bob().Discrepancy(); };
+    ASSERT_TRUE(level.WaitUntil(haveBothDone));
+    EXPECT_EQ(level.Logged("Fix Discrepancy complete"), 2);
+    EXPECT_TRUE(level.Lure().IsClosed());
+}
+
 TEST(CrewDiscrepancy, ADoorWithoutASwitchIsForgotten) {
     CrewLevel level{{"########", //
                      "#R.D..1#", //
@@ -357,6 +398,21 @@ TEST(CrewDiscrepancy, ADoorWithoutASwitchIsForgotten) {
     ASSERT_TRUE(level.WaitUntil([&] { return level.Ann().Discrepancy(); }));
     EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{6, 2}; }, 10));
     EXPECT_EQ(level.Ann().Discrepancy(), nullptr);
+}
+
+TEST(CrewDiscrepancy, ADoorThatBeganClosedIsOpenedFromItsSwitchWhenItIsInTheWay) {
+    CrewLevel level{{"########", //
+                     "#......#", //
+                     "#R....1#", //
+                     "########", //
+                     "#@######"},
+                    R"(, {"template": "Door", "name": "Hatch", "cell": [3, 2], "GridDoor": {"toggleSwitch": "Lever"}},
+                         {"template": "DoorSwitch", "name": "Lever", "cell": [4, 3],
+                          "InteractableEvents": {"onInteract": [{"target": "Hatch", "action": "Toggle"}]}})"};
+    const auto& hatch = level.Named<GridTogglableEntity>("Hatch");
+    ASSERT_TRUE(hatch.IsClosed());
+    EXPECT_TRUE(level.WaitUntil([&] { return !hatch.IsClosed(); }, 10));
+    EXPECT_TRUE(level.WaitUntil([&] { return level.Ann().LocalCoord() == Cell{6, 2}; }, 20));
 }
 
 TEST(CrewPursuit, RecruitsAnAllyArmsItselfAndKillsAPlayerWhoStandsStill) {
