@@ -357,6 +357,23 @@ TEST(SceneChanges, AnAirlockThatFailedTriesAgainOnlyOnceThePlayerStepsBackOn) {
     EXPECT_EQ(level.TakeErrors().size(), 1U);
 }
 
+TEST(SceneChanges, TheFirstPictureOfASceneIsFramedForItsOwnPanels) {
+    for (const engine::Resolution size : {engine::Resolution{1280, 720}, {390, 844}}) {
+        for (const auto& [from, to] : {std::pair{"GameScene", "AlphaLevel"}, {"AlphaLevel", "GameScene"}}) {
+            SCOPED_TRACE(fmt::format("{} to {} at {}x{}", from, to, size.width, size.height));
+            TestWorld world;
+            engine::Screen::Get().ReportSize(size);
+            SceneDirector::Get().Load(from);
+            world.Wait(1.0f);
+            SceneDirector::Get().RequestLoad(to);
+            world.Frames();
+            const glm::vec3 first = engine::Camera::Main()->Object().Position();
+            world.Wait(1.0f);
+            EXPECT_THAT(first, IsNear(engine::Camera::Main()->Object().Position(), 1e-3f));
+        }
+    }
+}
+
 void ExpectControlsFitAFinger(std::string_view screen) {
     std::vector<std::pair<const engine::SceneObject*, glm::vec4>> seen;
     for (const engine::Widget* widget : engine::Widgets::Get().Reachable()) {
