@@ -173,6 +173,25 @@ TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
     EXPECT_EQ(keyCapsShown(), 4);
 }
 
+// What the first lesson names is what moves the monster. The pause menu that switches hides it meanwhile.
+TEST(Lessons, TheFirstNamesWhatMovesTheMonsterUnderTheChosenInput) {
+    TestWorld world;
+    SceneDirector::Get().Load("GameScene");
+    world.Frames();
+    const auto& lesson = *world.Named("Moving").FindChild("Card/Text")->Get<Label>();
+    const auto expectShowsAndNames = [&](const char* what, const char* other) {
+        EXPECT_TRUE(lesson.Object().IsActiveInHierarchy());
+        EXPECT_THAT(lesson.Text(), testing::AllOf(HasSubstr(what), testing::Not(HasSubstr(other))));
+    };
+    expectShowsAndNames("W A S D", "swip");
+    for (const auto& [button, what, other] :
+         {std::tuple{"SwipesButton", "swip", "W A S D"}, std::tuple{"KeysButton", "W A S D", "swip"}}) {
+        ClickOn(world, {"PauseButton", "SettingsButton", button});
+        world.hands.TapEach({Control::Escape});
+        expectShowsAndNames(what, other);
+    }
+}
+
 TEST(Toasts, TheShippedOneNamesWhatIsOnOfferNow) {
     HudLevel level{"######", "#..ub#", "#.@..#", "######"};
     level.Walk("R");
