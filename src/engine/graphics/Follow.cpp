@@ -10,6 +10,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Schema.h"
+#include "engine/widgets/Widgets.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ void Follow::Describe(Schema<Follow>& schema) {
     schema.Setting("target", &Follow::target);
     schema.Setting("targetTag", &Follow::targetTag);
     schema.Setting("offset", &Follow::offset);
+    // Starts after the rest of its scene, which shapes the panels over the play as it starts.
+    schema.ExecutionOrder(1000);
 }
 
 void Follow::OnStart() {
@@ -38,6 +41,8 @@ void Follow::OnStart() {
         target = tagged.empty() ? nullptr : tagged.front();
     }
     if (target) {
+        // The scene may have just been swapped in, with the panels of the one before still on the screen's record.
+        Widgets::Get().UpdatePlacement();
         Object().SetPosition(Goal());
     }
 }

@@ -10,7 +10,8 @@ namespace engine {
 class Camera;
 
 /// Glides its object after another across the floor, as a camera's rig does. Its height is its offset's. With a camera
-/// below it, it frames the target in the middle of the screen's free area, or of the screen while that is empty.
+/// below it, it frames the target in the middle of the screen's free area, or of the screen while that is empty. Its
+/// first picture is framed for the panels of its own scene, as they stand once that has started.
 class Follow : public Component {
 public:
     static void Describe(Schema<Follow>& schema);

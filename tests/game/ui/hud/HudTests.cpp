@@ -173,6 +173,25 @@ TEST(PauseMenu, SwitchesBetweenKeysAndSwipesAndReopensAtItsMainRing) {
     EXPECT_EQ(keyCapsShown(), 4);
 }
 
+// What the first lesson names is what moves the monster. The pause menu that switches hides it meanwhile.
+TEST(Lessons, TheFirstNamesWhatMovesTheMonsterUnderTheChosenInput) {
+    TestWorld world;
+    SceneDirector::Get().Load("GameScene");
+    world.Frames();
+    const auto& lesson = *world.Named("Moving").FindChild("Card/Text")->Get<Label>();
+    const auto expectShowsAndNames = [&](const char* what, const char* other) {
+        EXPECT_TRUE(lesson.Object().IsActiveInHierarchy());
+        EXPECT_THAT(lesson.Text(), testing::AllOf(HasSubstr(what), testing::Not(HasSubstr(other))));
+    };
+    expectShowsAndNames("W A S D", "swip");
+    for (const auto& [button, what, other] :
+         {std::tuple{"SwipesButton", "swip", "W A S D"}, std::tuple{"KeysButton", "W A S D", "swip"}}) {
+        ClickOn(world, {"PauseButton", "SettingsButton", button});
+        world.hands.TapEach({Control::Escape});
+        expectShowsAndNames(what, other);
+    }
+}
+
 TEST(Toasts, TheShippedOneNamesWhatIsOnOfferNow) {
     HudLevel level{"######", "#..ub#", "#.@..#", "######"};
     level.Walk("R");
@@ -355,6 +374,23 @@ TEST(SceneChanges, AnAirlockThatFailedTriesAgainOnlyOnceThePlayerStepsBackOn) {
     EXPECT_THAT(level.TakeErrors(), testing::IsEmpty());
     level.Walk("R");
     EXPECT_EQ(level.TakeErrors().size(), 1U);
+}
+
+TEST(SceneChanges, TheFirstPictureOfASceneIsFramedForItsOwnPanels) {
+    for (const engine::Resolution size : {engine::Resolution{1280, 720}, {390, 844}}) {
+        for (const auto& [from, to] : {std::pair{"GameScene", "AlphaLevel"}, {"AlphaLevel", "GameScene"}}) {
+            SCOPED_TRACE(fmt::format("{} to {} at {}x{}", from, to, size.width, size.height));
+            TestWorld world;
+            engine::Screen::Get().ReportSize(size);
+            SceneDirector::Get().Load(from);
+            world.Wait(1.0f);
+            SceneDirector::Get().RequestLoad(to);
+            world.Frames();
+            const glm::vec3 first = engine::Camera::Main()->Object().Position();
+            world.Wait(1.0f);
+            EXPECT_THAT(first, IsNear(engine::Camera::Main()->Object().Position(), 1e-3f));
+        }
+    }
 }
 
 void ExpectControlsFitAFinger(std::string_view screen) {

@@ -8,6 +8,8 @@
 #include "engine/widgets/FadingGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 #include "game/TestLevel.h"
 #include "game/audio/AudioManager.h"
 #include "game/turns/GameStateManager.h"
@@ -54,17 +56,36 @@ TEST_F(MainMenu, EveryOptionTakesEffectAndIsThereAtTheNextStart) {
     DragBy("MusicSlider", -300);
     ClickOn(world, {"GraphicsTab", "QualityDropdown", "Low", "FullscreenToggle", "VSyncToggle"});
     DragBy("FrameRateSlider", 300);
-    ClickOn(world, {"ControlsTab"});
-    DragBy("SensitivitySlider", 300);
 
     for (int start = 0; start < 3; ++start, Open()) {
-        EXPECT_THAT(Texts(), ElementsAre("50%", "0%", "Unlimited", "2.0x", "Low")) << start;
+        EXPECT_THAT(Texts(), ElementsAre("50%", "0%", "Unlimited", "1.0x", "Low")) << start;
         EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 0.5f);
         EXPECT_EQ(AudioManager::Instance()->MusicVolume(), 0.0f);
         EXPECT_EQ(Screen::Get().QualityLevel(), 0);
         EXPECT_EQ(Screen::Get().settings.frameCap, -1);
         EXPECT_FALSE(Screen::Get().settings.fullScreen || Screen::Get().settings.verticalSync);
     }
+}
+
+// Only the pause menu's switch chooses between keys and swipes, and nothing reads the sensitivity.
+TEST_F(MainMenu, TheSwipeOptionsShowWhatIsStoredAndCannotBeChanged) {
+    Preferences::Get().SetInt("SwipeControls", 0);
+    Preferences::Get().SetFloat("SwipeSensitivity", 1.5f);
+    Open();
+    ClickOn(world, {"OptionsButton", "ControlsTab"});
+    const auto& toggle = world.Named<engine::Toggle>("SwipeToggle");
+    const auto& slider = world.Named<engine::Slider>("SensitivitySlider");
+    for (const engine::ControlWidget* control : std::initializer_list<const engine::ControlWidget*>{&toggle, &slider}) {
+        EXPECT_TRUE(control->Object().IsActiveInHierarchy());
+        EXPECT_FALSE(engine::Widgets::Get().CanReach(*control)) << control->Object().Name();
+    }
+    const auto middle = [](const engine::ControlWidget& control) { return control.GetRectangle().ToScreen({}); };
+    world.hands.Click(middle(toggle));
+    world.hands.Drag(middle(slider), middle(slider) + glm::vec2{300, 0});
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(world.Named<engine::Label>("SensitivityText").Text(), "1.5x");
+    EXPECT_EQ(Preferences::Get().GetInt("SwipeControls"), 0);
+    EXPECT_EQ(Preferences::Get().GetFloat("SwipeSensitivity"), 1.5f);
 }
 
 TEST_F(MainMenu, StoredValuesOutOfRangeCountAsAbsent) {
