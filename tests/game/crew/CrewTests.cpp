@@ -162,7 +162,8 @@ TEST(CrewPatrol, WaitsOnceForWhatComesIntoItsWayAndThenGoesAround) {
             body = dragged;
             level.Settle();
         }
-        const auto hasArrived = [&] {
+        // Named again, as clang 14 cannot capture a structured binding.
+        const auto hasArrived = [&, &what = what] {
             EXPECT_NE(level.Ann().LocalCoord(), level.Player().LocalCoord()) << what;
             EXPECT_TRUE(!body || level.Ann().LocalCoord() != body->GetGridPosition()) << what;
             return level.Ann().LocalCoord() == Cell{5, 2};
@@ -710,7 +711,7 @@ TEST(CrewBody, NobodyWalksIntoWhatIsDraggedOrCarried) {
         ASSERT_TRUE(thing.IsHeldBy(bearer.Object())) << what;
         ASSERT_EQ(thing.GetGridPosition(), (Cell{4, 3})) << what;
 
-        const auto hasArrived = [&] {
+        const auto hasArrived = [&, &what = what] {
             EXPECT_NE(level.Ann().LocalCoord(), thing.GetGridPosition()) << what;
             return level.Ann().LocalCoord() == Cell{7, 3};
         };

@@ -175,7 +175,7 @@ TEST_F(Days, ACrewMemberWhoLetsGoOfABodyEndsNoDay) {
     int releases = 0;
     GrabbableInteractable::OnEnemyReleased.Add(&level, [&](auto&... /*release*/) { ++releases; });
 
-    // The monster waits in the nest while the body is carried off and put down far from it.
+    // The monster waits in the nest while the crew member lifts the body and puts it down where it lay.
     body.PerformGrab(bearer.Object(), true);
     level.Settle();
     body.PerformRelease(true);

@@ -98,8 +98,9 @@ TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
     };
     for (const auto& [objects, message] : cases) {
         TestWorld world;
-        EXPECT_THAT([&] { world.LoadObjects(objects); },
-                    testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
+        // Named again, as clang 14 cannot capture a structured binding.
+        const auto load = [&world, &objects = objects] { world.LoadObjects(objects); };
+        EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
     }
 
     // The map does not use what it would not take, and falls back on a grid of its own size.
@@ -127,7 +128,7 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
          nullptr},
     };
     for (const auto& [objects, message] : cases) {
-        const auto load = [&] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
+        const auto load = [&objects = objects] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
         if (message) {
             EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
         } else {
