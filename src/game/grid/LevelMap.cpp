@@ -32,12 +32,11 @@ bool NeedsFloorOfItsOwn(const engine::SceneObject& object) {
 
 /// Begins with the file and line that describe the object, when there are any.
 [[noreturn]] void RefusePlacement(const engine::SceneObject& object, std::string_view problem) {
-    const std::shared_ptr<const std::string> origin = object.Origin();
-    if (!origin) {
-        throw engine::DataError{fmt::format("\"{}\" {}", object.Name(), problem)};
+    const std::string fault = fmt::format("\"{}\" {}", object.Name(), problem);
+    if (const std::shared_ptr<const engine::FileLine> origin = object.Origin()) {
+        throw engine::DataError{*origin, fault};
     }
-    throw engine::DataError{origin->substr(0, origin->rfind(':')),
-                            fmt::format("{}: \"{}\" {}", *origin, object.Name(), problem)};
+    throw engine::DataError{fault};
 }
 
 } // namespace
