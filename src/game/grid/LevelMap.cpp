@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr engine::LogChannel MapLog{"LevelMap"};
-constexpr int DefaultIndexRange = 65536;
 
 int AxisToCell(double position, double origin, double scale, int size) {
     // A cell's centre lies exactly on the edge between two answers, and rounding may have put it just short of that.
@@ -190,7 +189,7 @@ void LevelMap::GenerateGrid(int width, int height) {
             Node& node = nodes.emplace_back();
             node.x = x;
             node.y = y;
-            node.gridBufferIndex = (y * width + x) % DefaultIndexRange;
+            node.gridBufferIndex = (y * width + x) % Node::IndexRange;
         }
     }
 }
