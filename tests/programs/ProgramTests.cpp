@@ -77,16 +77,24 @@ TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
     }
 }
 
-TEST_F(ProgramTest, EachStartKeepsTheDamagedPreferencesApartAndRemovesLeftoverDrafts) {
-    const char* const damaged[] = {"{", "[30]"};
-    for (const char* text : damaged) {
+TEST_F(ProgramTest, EachStartKeepsTheDamagedPreferencesApartSaysSoAndRemovesLeftoverDrafts) {
+    const std::pair<const char*, const char*> damaged[] = {
+        {"{", "The preferences are damaged and have been set aside as "},
+        {"[30]", "The preferences are damaged and have been set aside as "},
+        {R"({"Cap": "high"})", R"(are not numbers, and take their defaults; the file has been copied to )"},
+    };
+    for (const auto& [text, told] : damaged) {
         folder.Write("user/preferences.json", text);
         const std::string draft = folder.Write("user/LevelData/.draft-a1B2c3", "{");
         EXPECT_EQ(Run("echo 'wait 1' | playtest --user-dir user Empty.json"), 0) << output;
         EXPECT_FALSE(std::filesystem::exists(draft));
+        // Told without --verbose.
+        EXPECT_THAT(output, HasSubstr(told)) << text;
     }
-    EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged"), damaged[0]);
-    EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged.2"), damaged[1]);
+    for (int copy = 0; copy < 3; ++copy) {
+        const std::string suffix = copy == 0 ? "" : fmt::format(".{}", copy + 1);
+        EXPECT_EQ(TextOfFile(folder.Path() + "/user/preferences.json.damaged" + suffix), damaged[copy].first);
+    }
 }
 
 TEST_F(ProgramTest, AFileJustWithinTheSizeLimitIsReadOrRefusedInLessThanAGigabyte) {

@@ -41,6 +41,7 @@ Json RandomLevel(engine::Random& dice) {
     for (int index = 0; index < width * height; ++index) {
         nodes.push_back({{"x", index % width},
                          {"y", index / width},
+                         {"gridBufferIndex", index},
                          {"type", OneIn(dice, 4) ? dice.Below(3) : 0},
                          {"bitmask", dice.Below(flagValues)}});
     }

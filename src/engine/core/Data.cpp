@@ -13,6 +13,12 @@ constexpr int MaxMagnitude = 1'000'000;
 
 } // namespace
 
+DataError::DataError(std::string file, std::string_view problem)
+    : std::runtime_error(fmt::format("{}: {}", file, problem)), file(std::move(file)) {}
+
+DataError::DataError(const FileLine& place, std::string_view problem)
+    : std::runtime_error(fmt::format("{}:{}: {}", place.file, place.line, problem)), file(place.file) {}
+
 bool Data::Bool() const {
     if (kind != Kind::Bool) {
         Expected("true or false");
@@ -106,15 +112,15 @@ void Data::Fail(std::string_view problem) const {
         const Data& holder = *value->parent;
         path.insert(0, '/' + (holder.kind == Kind::List ? std::to_string(value - holder.children.data()) : value->key));
     }
-    throw DataError{value->key, fmt::format("{}:{}: {}: {}", value->key, line, path.empty() ? "/" : path, problem)};
+    throw DataError{FileLine{value->key, line}, fmt::format("{}: {}", path.empty() ? "/" : path, problem)};
 }
 
-std::string Data::Place() const {
+FileLine Data::Place() const {
     const Data* outermost = this;
     while (outermost->parent) {
         outermost = outermost->parent;
     }
-    return fmt::format("{}:{}", outermost->key, line);
+    return {outermost->key, line};
 }
 
 void Data::Expected(std::string_view what) const {

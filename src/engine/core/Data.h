@@ -12,13 +12,21 @@
 
 namespace engine {
 
+/// A line of a file, where something was described.
+struct FileLine {
+    std::string file;
+    int line = 0;
+};
+
 /// Says which file is broken, where, and what was expected there.
 class DataError : public std::runtime_error {
 public:
     /// A fault that lies in no one file.
-    explicit DataError(const std::string& message) : std::runtime_error(message) {}
-    /// `message` begins with the file.
-    DataError(std::string file, const std::string& message) : std::runtime_error(message), file(std::move(file)) {}
+    explicit DataError(const std::string& problem) : std::runtime_error(problem) {}
+    /// Told as "file: problem".
+    DataError(std::string file, std::string_view problem);
+    /// Told as "file:line: problem".
+    DataError(const FileLine& place, std::string_view problem);
 
     /// The broken file, or empty.
     const std::string& File() const { return file; }
@@ -61,8 +69,8 @@ public:
     /// Fails on a member by any other name.
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
-    /// "file:line", for a message about this value after it has been read.
-    std::string Place() const;
+    /// For a message about this value after it has been read.
+    FileLine Place() const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Fails with "expected …, found …".

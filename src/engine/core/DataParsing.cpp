@@ -104,7 +104,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int where, std::string_view problem) const {
-        throw DataError{fileName, fmt::format("{}:{}: {:.300}", fileName, where, problem)};
+        throw DataError{FileLine{fileName, where}, fmt::format("{:.300}", problem)};
     }
 
     Data& Append(Data::Kind kind) {
@@ -161,14 +161,14 @@ std::shared_ptr<const Data> Data::ReadFile(const std::string& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
-        throw DataError{file, fmt::format("{}: {}", file, error.message())};
+        throw DataError{file, error.message()};
     }
     if (size > MaxFileSize) {
-        throw DataError{file, fmt::format("{}: expected at most {} bytes", file, MaxFileSize)};
+        throw DataError{file, fmt::format("expected at most {} bytes", MaxFileSize)};
     }
     std::string text(size, '\0');
     if (!std::ifstream{file, std::ios::binary}.read(text.data(), static_cast<std::streamsize>(size))) {
-        throw DataError{file, fmt::format("{}: cannot be read", file)};
+        throw DataError{file, "cannot be read"};
     }
     return Parse(text, file);
 }

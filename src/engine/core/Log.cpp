@@ -53,9 +53,10 @@ void Log::Write(Severity severity, std::string_view tag, Tint tint, fmt::string_
     if (!captured && !verbose && severity != Severity::Error) {
         return;
     }
-    const std::shared_ptr<const std::string>& place = LogPlace::current;
-    const std::string line = (place && severity != Severity::Info ? *place + ": " : std::string{}) + Prefix(tag, tint) +
-                             fmt::vformat(format, args);
+    const std::shared_ptr<const FileLine>& place = LogPlace::current;
+    const std::string line =
+        (place && severity != Severity::Info ? fmt::format("{}:{}: ", place->file, place->line) : std::string{}) +
+        Prefix(tag, tint) + fmt::vformat(format, args);
     if (captured) {
         OnLine.Raise(severity, line);
         return;

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Data.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ private:
 /// was described at. Places nest: an inner one holds until it ends.
 class LogPlace {
 public:
-    explicit LogPlace(std::shared_ptr<const std::string> place) : outer(std::exchange(current, std::move(place))) {}
+    explicit LogPlace(std::shared_ptr<const FileLine> place) : outer(std::exchange(current, std::move(place))) {}
     ~LogPlace() { current = std::move(outer); }
     LogPlace(const LogPlace&) = delete;
     LogPlace& operator=(const LogPlace&) = delete;
@@ -62,8 +63,8 @@ public:
 private:
     friend class Log;
 
-    static inline std::shared_ptr<const std::string> current;
-    std::shared_ptr<const std::string> outer;
+    static inline std::shared_ptr<const FileLine> current;
+    std::shared_ptr<const FileLine> outer;
 };
 
 /// Logs lines that begin with "[tag] ", or with "<color=cyan>[tag]</color> " when tinted.

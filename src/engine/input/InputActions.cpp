@@ -8,6 +8,13 @@
 #include "engine/input/Input.h"
 
 namespace engine {
+namespace {
+
+std::string FileOf(const ActionsAsset& asset) {
+    return fmt::format("{}/{}.json", asset.Folder, asset.name);
+}
+
+} // namespace
 
 void ActionMap::Enable() const {
     std::ranges::for_each(actions, &InputAction::Enable);
@@ -59,7 +66,7 @@ InputAction* InputActions::FindAction(std::string_view name) const {
 const ActionMap& InputActions::RequireMap(std::string_view name) const {
     const ActionMap* map = FindMap(name);
     if (!map) {
-        throw DataError{fmt::format("{}/{}.json: maps: expected a map \"{}\"", asset->Folder, asset->name, name)};
+        throw DataError{FileOf(*asset), fmt::format("maps: expected a map \"{}\"", name)};
     }
     return *map;
 }
@@ -67,8 +74,7 @@ const ActionMap& InputActions::RequireMap(std::string_view name) const {
 InputAction& InputActions::RequireAction(const ActionMap& map, std::string_view name) const {
     InputAction* action = map.Find(name);
     if (!action) {
-        throw DataError{fmt::format(R"({}/{}.json: map "{}": expected an action "{}")", asset->Folder, asset->name,
-                                    map.name, name)};
+        throw DataError{FileOf(*asset), fmt::format(R"(map "{}": expected an action "{}")", map.name, name)};
     }
     return *action;
 }

@@ -31,9 +31,9 @@ public:
             uses[&child] = use;
         } else if (!sceneFile.empty()) {
             // What a template adds is told by the place where the scene uses the template.
-            std::shared_ptr<const std::string>& place = places[&description];
+            std::shared_ptr<const FileLine>& place = places[&description];
             if (!place) {
-                place = std::make_shared<const std::string>(description.Place());
+                place = std::make_shared<const FileLine>(description.Place());
             }
             child.SetOrigin(place);
         }
@@ -208,7 +208,7 @@ private:
     std::unordered_map<const SceneObject*, const Data*> uses;
     const Data* use = nullptr;
     /// One for each description, which a fill may use for many objects.
-    std::unordered_map<const Data*, std::shared_ptr<const std::string>> places;
+    std::unordered_map<const Data*, std::shared_ptr<const FileLine>> places;
     std::unordered_map<const SceneObject*, Cell> cells;
     std::unordered_map<const Component*, std::vector<const Data*>> layers;
     std::vector<std::string> openTemplates;

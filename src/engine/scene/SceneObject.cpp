@@ -122,7 +122,7 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& found, Inactive inac
     }
 }
 
-std::shared_ptr<const std::string> SceneObject::Origin() const {
+std::shared_ptr<const FileLine> SceneObject::Origin() const {
     const SceneObject* described = this;
     while (!described->origin && described->parent) {
         described = described->parent;

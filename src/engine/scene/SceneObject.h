@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Data.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
@@ -25,9 +26,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
-    /// Where a scene file describes it, or what holds it: "file:line". None for what no scene file describes.
-    std::shared_ptr<const std::string> Origin() const;
-    void SetOrigin(std::shared_ptr<const std::string> place) { origin = std::move(place); }
+    /// Where a scene file describes it, or what holds it. None for what no scene file describes.
+    std::shared_ptr<const FileLine> Origin() const;
+    void SetOrigin(std::shared_ptr<const FileLine> place) { origin = std::move(place); }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     int Layer() const { return layer; }
@@ -171,7 +172,7 @@ private:
     void UpdateWorldMatrix() const;
 
     std::string name;
-    std::shared_ptr<const std::string> origin;
+    std::shared_ptr<const FileLine> origin;
     std::string tag;
     int layer = 0;
 

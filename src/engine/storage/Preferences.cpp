@@ -59,11 +59,12 @@ Preferences::Preferences() {
             }
         }
     } catch (const DataError& error) {
+        // The player has to hear, verbose or not, that a file of theirs has been moved, and why.
         values.clear();
         if (const std::string aside = SetAside(file, false); !aside.empty()) {
-            Log::Warning("The preferences are damaged and have been set aside as {}: {}", aside, error.what());
+            Log::Error("The preferences are damaged and have been set aside as {}: {}", aside, error.what());
         } else {
-            Log::Warning("The preferences are damaged and could not be set aside: {}", error.what());
+            Log::Error("The preferences are damaged and could not be set aside: {}", error.what());
         }
         return;
     }
@@ -73,9 +74,9 @@ Preferences::Preferences() {
     const std::string aside = SetAside(file, true);
     // Once the copy is made, the file is written again without those entries, so that they are set aside once.
     changed = !aside.empty();
-    Log::Warning("Some preferences are not numbers, and take their defaults; {}: {}",
-                 aside.empty() ? "the file could not be copied" : "the file has been copied to " + aside,
-                 fmt::join(unusable, "; "));
+    Log::Error("Some preferences are not numbers, and take their defaults; {}: {}",
+               aside.empty() ? "the file could not be copied" : "the file has been copied to " + aside,
+               fmt::join(unusable, "; "));
 }
 
 Preferences::~Preferences() {

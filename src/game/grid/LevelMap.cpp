@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr engine::LogChannel MapLog{"LevelMap"};
-constexpr int DefaultIndexRange = 65536;
 
 int AxisToCell(double position, double origin, double scale, int size) {
     // A cell's centre lies exactly on the edge between two answers, and rounding may have put it just short of that.
@@ -32,12 +31,11 @@ bool NeedsFloorOfItsOwn(const engine::SceneObject& object) {
 
 /// Begins with the file and line that describe the object, when there are any.
 [[noreturn]] void RefusePlacement(const engine::SceneObject& object, std::string_view problem) {
-    const std::shared_ptr<const std::string> origin = object.Origin();
-    if (!origin) {
-        throw engine::DataError{fmt::format("\"{}\" {}", object.Name(), problem)};
+    const std::string fault = fmt::format("\"{}\" {}", object.Name(), problem);
+    if (const std::shared_ptr<const engine::FileLine> origin = object.Origin()) {
+        throw engine::DataError{*origin, fault};
     }
-    throw engine::DataError{origin->substr(0, origin->rfind(':')),
-                            fmt::format("{}: \"{}\" {}", *origin, object.Name(), problem)};
+    throw engine::DataError{fault};
 }
 
 } // namespace
@@ -191,7 +189,7 @@ void LevelMap::GenerateGrid(int width, int height) {
             Node& node = nodes.emplace_back();
             node.x = x;
             node.y = y;
-            node.gridBufferIndex = (y * width + x) % DefaultIndexRange;
+            node.gridBufferIndex = (y * width + x) % Node::IndexRange;
         }
     }
 }

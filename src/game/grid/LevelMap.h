@@ -22,6 +22,11 @@ public:
 
     /// The limit of settings that count cells.
     static constexpr int MaxSide = 1024;
+    /// The longest edge of a cell that a frame can draw. It keeps every point of the largest grid within 2^16 units of
+    /// its corner, where a float still tells apart points 1/256 of a unit apart: finer than a pixel of a camera that
+    /// shows 10 units over the 2160 pixels of a tall screen. Beyond it steps and models are drawn ever more jagged, and
+    /// far beyond it their positions overflow and the frame is black.
+    static constexpr float MaxScale = 32.0f;
 
     int GridWidth() const { return gridWidth; }
     int GridHeight() const { return gridHeight; }

@@ -39,24 +39,62 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
     return stored;
 }
 
-void RefuseCellsOutsideTheGrid(const engine::Data& grid, std::string_view cellsKey, int width, int height,
-                               std::span<const LevelNode> nodes) {
-    for (const auto& [side, size] : {std::pair{"width", width}, std::pair{"height", height}}) {
+std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes) {
+    if (!(scale > 0.0f && scale <= LevelMap::MaxScale)) {
+        return GridFault{.member = "scale",
+                         .expected = fmt::format("a number above 0 and at most {}", LevelMap::MaxScale),
+                         .leavesDefaultGrid = true};
+    }
+    const std::pair<std::string_view, int> sides[]{{"width", width}, {"height", height}};
+    for (const auto& [side, size] : sides) {
+        if (size < 1) {
+            return GridFault{.member = side, .expected = "a whole number above 0", .leavesDefaultGrid = true};
+        }
+    }
+    for (const auto& [side, size] : sides) {
         if (size > LevelMap::MaxSide) {
-            grid.At(side).Expected(fmt::format("at most {} cells", LevelMap::MaxSide));
+            return GridFault{.member = side, .expected = fmt::format("at most {} cells", LevelMap::MaxSide)};
         }
     }
-    const std::span<const engine::Data> records = grid.At(cellsKey).Items();
-    for (std::size_t index = 0; index < records.size(); ++index) {
+    if (std::ssize(nodes) != std::int64_t{width} * height) {
+        return GridFault{.expected = fmt::format("a list of {} x {} cells", width, height), .leavesDefaultGrid = true};
+    }
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
         const LevelNode& node = nodes[index];
-        const engine::Data& record = records[index];
+        const int position = static_cast<int>(index);
+        const Cell cell{position % width, position / width};
+        GridFault fault{.cell = index};
         if (node.x < 0 || node.x >= width) {
-            record.At("x").Expected(fmt::format("a column from 0 to {}", width - 1));
+            fault.cellMember = "x";
+            fault.expected = fmt::format("a column from 0 to {}", width - 1);
+        } else if (node.y < 0 || node.y >= height) {
+            fault.cellMember = "y";
+            fault.expected = fmt::format("a row from 0 to {}", height - 1);
+        } else if (node.type > NodeType::None) {
+            fault.cellMember = "type";
+            fault.expected = fmt::format("a whole number from 0 to {}", static_cast<int>(NodeType::None));
+        } else if (Cell{node.x, node.y} != cell) {
+            fault.expected = fmt::format("the cell {}, as the cells come row by row, each once", cell);
+            fault.found = fmt::format("{}", Cell{node.x, node.y});
+        } else if (node.gridBufferIndex != position && node.gridBufferIndex != position % Node::IndexRange) {
+            fault.cellMember = "gridBufferIndex";
+            fault.expected = fmt::format("{}, the index of the cell {}", position, cell);
+        } else {
+            continue;
         }
-        if (node.y < 0 || node.y >= height) {
-            record.At("y").Expected(fmt::format("a row from 0 to {}", height - 1));
-        }
+        return fault;
     }
+    return std::nullopt;
+}
+
+void RefuseGrid(const engine::Data& grid, std::string_view cellsKey, const GridFault& fault) {
+    const engine::Data& measure = grid.At(fault.member.empty() ? cellsKey : fault.member);
+    const engine::Data& cell = fault.cell ? measure.Items()[*fault.cell] : measure;
+    const engine::Data& place = fault.cellMember.empty() ? cell : cell.At(fault.cellMember);
+    if (fault.found.empty()) {
+        place.Expected(fault.expected);
+    }
+    place.Fail(fmt::format("expected {}, found {}", fault.expected, fault.found));
 }
 
 void MapData::Describe(engine::Schema<MapData>& schema) {
@@ -70,9 +108,10 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
         if (data.Find("walls") || data.Find("furniture")) {
             map.TakeFloorPlan(reader.plan, data);
         }
-        // Data that the map would not use leaves it the default grid, as it says when the map starts.
-        if (data.Find("nodes") && map.HasValidData()) {
-            RefuseCellsOutsideTheGrid(data, "nodes", map.width, map.height, map.nodes);
+        // Measures that the map would not use leave it the default grid, as it says when the map starts.
+        if (const std::optional<GridFault> fault = FindGridFault(map.scale, map.width, map.height, map.nodes);
+            fault && !fault->leavesDefaultGrid && data.Find("nodes")) {
+            RefuseGrid(data, "nodes", *fault);
         }
     });
 }
@@ -93,16 +132,23 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
 }
 
 std::string MapData::Fault() const {
+    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes);
     std::string problem;
-    if (!(scale > 0.0f)) {
+    if (!fault) {
+        return problem;
+    }
+    if (fault->member == "scale") {
         problem = fmt::format("has a scale of {}", scale);
-    } else if (width <= 0 || height <= 0) {
+    } else if (!fault->member.empty()) {
         problem = fmt::format("has a width of {} and a height of {}", width, height);
-    } else if (std::ssize(nodes) != std::int64_t{width} * height) {
+    } else if (!fault->cell) {
         problem = fmt::format("holds {} {}, where {} x {} need {}", nodes.size(), nodes.size() == 1 ? "cell" : "cells",
                               width, height, std::int64_t{width} * height);
+    } else {
+        problem = fmt::format("has at nodes/{}{}{}: expected {}", *fault->cell, fault->cellMember.empty() ? "" : "/",
+                              fault->cellMember, fault->expected);
     }
-    return problem.empty() || name.empty() ? problem : fmt::format("{}/{}.json {}", Folder, name, problem);
+    return name.empty() ? problem : fmt::format("{}/{}.json {}", Folder, name, problem);
 }
 
 void MapData::SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,

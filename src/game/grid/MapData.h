@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Assets.h"
@@ -31,10 +32,29 @@ struct LevelNode {
 std::vector<Node> ToNodes(std::span<const LevelNode> stored);
 std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes);
 
-/// Throws a `DataError` at a side of `grid` longer than a grid may be, or at one of its stored cells that lies outside
-/// it. The records under `cellsKey` come first among `nodes`, in the same order.
-void RefuseCellsOutsideTheGrid(const engine::Data& grid, std::string_view cellsKey, int width, int height,
-                               std::span<const LevelNode> nodes);
+/// Where stored cells fail to make a grid, and what was expected there.
+struct GridFault {
+    /// "scale", "width" or "height"; empty for the list of cells.
+    std::string_view member = {};
+    /// For a fault of one cell, its position in the list.
+    std::optional<std::size_t> cell = {};
+    /// The cell's member at fault, or empty for the whole cell.
+    std::string_view cellMember = {};
+    /// Such as "a whole number above 0".
+    std::string expected = {};
+    /// Told after what was expected when the value at fault would not show it by itself.
+    std::string found = {};
+    /// The grid's measures are at fault rather than its content, so a map asset that has it is read, and yields to
+    /// the default grid.
+    bool leavesDefaultGrid = false;
+};
+
+/// The first thing that keeps stored cells from making a grid, if any. A grid has a scale above 0 and up to
+/// `LevelMap::MaxScale`, sides of 1 to `LevelMap::MaxSide` cells, and each of its cells once, row by row, each with its
+/// own x, y and index.
+std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes);
+/// Throws a `DataError` at the place of `fault` in `grid`, whose cells are the records under `cellsKey`.
+[[noreturn]] void RefuseGrid(const engine::Data& grid, std::string_view cellsKey, const GridFault& fault);
 
 /// A stored level. Written in a scene as {"walls": "# ", "furniture": "T"}, it is that scene's floor plan. Furniture is
 /// occupied floor: sight and light pass it, and crew go round it once they have seen it.

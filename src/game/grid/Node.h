@@ -40,6 +40,8 @@ public:
     static constexpr int BlocksVisionBit = 6;
     static constexpr int DoorBit = BlocksVisionBit;
     static constexpr int MaxLitCount = 7;
+    /// The default grid numbers its cells within this range, starting again from 0 past it.
+    static constexpr int IndexRange = 65536;
 
     Cell LocalCoord() const { return {x, y}; }
     bool IsWall() const { return nodeType == NodeType::Wall; }

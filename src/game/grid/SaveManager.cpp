@@ -1,9 +1,7 @@
 #include "game/grid/SaveManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <utility>
+#include <limits>
 
 #include "engine/core/Data.h"
 #include "engine/core/Log.h"
@@ -26,14 +24,6 @@ bool IsValidName(std::string_view name) {
 
 std::string InSaveFolder(const std::string& fileName) {
     return fmt::format("{}/{}{}", SaveFolder, fileName, FileExtension);
-}
-
-bool IsLoadable(const LevelMapData& data) {
-    const auto fits = [&](const LevelNode& node) {
-        return node.x >= 0 && node.x < data.width && node.y >= 0 && node.y < data.height && node.type <= NodeType::None;
-    };
-    return data.IsValid() && std::isfinite(data.scale) && data.scale > 0.0f &&
-           std::ranges::all_of(data.levelNodes, fits);
 }
 
 std::string ToText(const LevelMapData& data) {
@@ -63,26 +53,16 @@ std::uint8_t CellMember(const Data& cell, std::string_view name, int most) {
 
 /// Throws a `DataError` at the first value that does not fit, saying why.
 LevelMapData ReadLevel(const Data& file) {
-    const Data& scale = file.At("scale");
-    if (const double value = scale.Number();
-        !(value > 0.0 && value <= std::numeric_limits<float>::max() && static_cast<float>(value) > 0.0f)) {
-        scale.Expected("a number above 0 that a float can hold");
-    }
-    LevelMapData data{static_cast<float>(scale.Number()), file.At("width").Int(), file.At("height").Int(), {}};
-    for (const auto& [side, size] : {std::pair{"width", data.width}, std::pair{"height", data.height}}) {
-        if (size < 1) {
-            file.At(side).Expected("a whole number above 0");
-        }
-    }
-    const Data& cells = file.At("levelNodes");
-    for (const Data& cell : cells.Items()) {
+    // A scale too large for a float is infinite, and one too small for it 0: the grid's check refuses both.
+    LevelMapData data{
+        static_cast<float>(file.At("scale").Number()), file.At("width").Int(), file.At("height").Int(), {}};
+    for (const Data& cell : file.At("levelNodes").Items()) {
         data.levelNodes.push_back({CellMember(cell, "x"), CellMember(cell, "y"), CellMember(cell, "gridBufferIndex"),
                                    NodeType{CellMember(cell, "type", static_cast<int>(NodeType::None))},
                                    CellMember(cell, "bitmask", std::numeric_limits<std::uint8_t>::max())});
     }
-    RefuseCellsOutsideTheGrid(file, "levelNodes", data.width, data.height, data.levelNodes);
-    if (!data.IsValid()) {
-        cells.Expected(fmt::format("a list of {} x {} cells", data.width, data.height));
+    if (const std::optional<GridFault> fault = FindGridFault(data.scale, data.width, data.height, data.levelNodes)) {
+        RefuseGrid(file, "levelNodes", *fault);
     }
     return data;
 }
@@ -134,11 +114,19 @@ bool LoadFromFile(const std::string& fileName, LevelMap* map) {
         SaveLog.Warning(Tint::Plain, "Save file not found: {}", path);
         return false;
     }
-    LevelMapData data;
+    std::shared_ptr<const Data> file;
     try {
-        data = ReadLevel(*Data::ReadFile(path));
+        file = Data::ReadFile(path);
     } catch (const engine::DataError& error) {
         SaveLog.Error(Tint::Plain, "Failed to load level '{}': {}", fileName, error.what());
+        return false;
+    }
+    LevelMapData data;
+    try {
+        data = ReadLevel(*file);
+    } catch (const engine::DataError& error) {
+        // The fault begins with the path of the file.
+        SaveLog.Error(Tint::Plain, "Invalid data in file: {}", error.what());
         return false;
     }
     LoadLevelMapData(data, map);
@@ -155,7 +143,7 @@ std::optional<LevelMapData> CreateLevelMapData(const LevelMap* map) {
 }
 
 bool LoadLevelMapData(const LevelMapData& data, LevelMap* map) {
-    if (!map || !IsLoadable(data)) {
+    if (!map || FindGridFault(data.scale, data.width, data.height, data.levelNodes)) {
         SaveLog.Error(Tint::Plain, "Cannot load data: {}.", map ? "invalid data structure" : "map is null");
         return false;
     }

@@ -11,11 +11,8 @@ namespace game {
 
 class LevelMap;
 
-/// The content of a level file.
+/// The content of a level file. `FindGridFault` tells whether a grid can be built from it.
 struct LevelMapData {
-    /// Whether there is one entry for each cell.
-    bool IsValid() const { return !levelNodes.empty() && std::ssize(levelNodes) == std::int64_t{width} * height; }
-
     float scale = 0.0f;
     int width = 0;
     int height = 0;

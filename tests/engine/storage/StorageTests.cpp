@@ -70,10 +70,10 @@ TEST(Preferences, EntriesThatAreNotNumbersAreToldAndKeptInACopySetAsideOnce) {
         R"({"Cap": 30, "MasterVolume": "0.2", "MusicVolume": true, "Window": {"Width": 800}, "MyNote": "keep me"})";
     const std::string file = folder.Write("preferences.json", text);
     const Tracked listener;
-    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
     Log::OnLine.Add(&listener, [&](Severity severity, std::string_view line) {
-        if (severity == Severity::Warning) {
-            warnings.emplace_back(line);
+        if (severity == Severity::Error) {
+            errors.emplace_back(line);
         }
     });
     for (int run = 0; run < 2; ++run) {
@@ -85,12 +85,12 @@ TEST(Preferences, EntriesThatAreNotNumbersAreToldAndKeptInACopySetAsideOnce) {
     }
     EXPECT_EQ(TextOfFile(file + ".damaged"), text);
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged.2")) << "the file was not mended after the first run";
-    ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_THAT(warnings[0], testing::HasSubstr(file + ".damaged"));
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::HasSubstr(file + ".damaged"));
     for (const char* told :
          {R"(/MasterVolume: expected a number, found "0.2")", "/MusicVolume: expected a number, found true",
           "/Window: expected a number, found a record", R"(/MyNote: expected a number, found "keep me")"}) {
-        EXPECT_THAT(warnings[0], testing::HasSubstr(told));
+        EXPECT_THAT(errors[0], testing::HasSubstr(told));
     }
 }
 

@@ -54,10 +54,12 @@ TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGridAndSaysWhy) {
         {R"("width": 0, "height": 2)", "The map data has a width of 0 and a height of 2"},
         {R"("width": -2, "height": -1)", "The map data has a width of -2 and a height of -1"},
         {R"("width": 2, "height": 1, "scale": 0)", "The map data has a scale of 0"},
+        {R"("width": 2, "height": 1, "scale": 32.5)", "The map data has a scale of 32.5"},
     };
     for (const auto& [size, fault] : cases) {
-        TestWorld world{
-            fmt::format(R"({{"LevelMap": {{"mapData": {{{}, "nodes": [{{}}, {{"x": 1, "type": "Wall"}}]}}}}}})", size)};
+        TestWorld world{fmt::format(
+            R"({{"LevelMap": {{"mapData": {{{}, "nodes": [{{}}, {{"x": 1, "gridBufferIndex": 1, "type": "Wall"}}]}}}}}})",
+            size)};
         EXPECT_EQ(world.First<LevelMap>().GridWidth(), fault ? 10 : 2) << size;
         EXPECT_EQ(world.First<LevelMap>().IsOccupied({1, 0}), !fault) << size;
         // An author hears it without asking for every line, at the place of the grid in the scene.
@@ -78,7 +80,7 @@ TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGridAndSaysWhy) {
                                         "The map data maps/Short.json holds 1 cell, where 2 x 2 need 4")));
 }
 
-TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
+TEST(LevelMap, AMapAssetWithACellOutsideItsGridOrOutOfPlaceIsRefusedAtThatCell) {
     const auto mapOf = [](int width, int height, std::string_view nodes) {
         return fmt::format(R"({{"LevelMap": {{"mapData": {{"width": {}, "height": {}, "nodes": [{}]}}}}}})", width,
                            height, nodes);
@@ -90,6 +92,9 @@ TEST(LevelMap, AMapAssetWithACellOutsideItsGridIsRefusedAtThatCell) {
         {mapOf(2, 1, R"({"x": 100000, "y": -7}, {"x": 1})"),
          "/mapData/nodes/0/x: expected a column from 0 to 1, found 100000"},
         {mapOf(2, 1, R"({}, {"x": 1, "y": 1})"), "/mapData/nodes/1/y: expected a row from 0 to 0, found 1"},
+        {mapOf(2, 1, "{}, {}"), "/mapData/nodes/1: expected the cell (1, 0), as the cells come row by row, each once"},
+        {mapOf(2, 1, R"({}, {"x": 1, "gridBufferIndex": 3})"),
+         "/mapData/nodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 3"},
         {mapOf(2, 1, R"({}, {"x": -1})"), "/mapData/nodes/1/x: expected a column from 0 to 1, found -1"},
         {mapOf(LevelMap::MaxSide + 1, 1, blanks(LevelMap::MaxSide + 1)),
          "/mapData/width: expected at most 1024 cells, found 1025"},

@@ -43,7 +43,8 @@ TEST(LevelFile, ReplacesTheGridAndFillsInWhatItLeavesOut) {
     for (const auto& [text, expected] : {
              std::pair{odd, odd},
              {TwoCellsWith(R"("scale":1)", R"("scale":0.7)"), TwoCellsWith(R"("scale":1)", R"("scale":0.7)")},
-             {R"({"levelNodes":[{},{"x":1,"type":1,"gridBufferIndex":9}],"height":1,"width":2,"scale":1,"by":"me"})",
+             {TwoCellsWith(R"("scale":1)", R"("scale":32)"), TwoCellsWith(R"("scale":1)", R"("scale":32)")},
+             {R"({"levelNodes":[{},{"x":1,"type":1,"gridBufferIndex":1}],"height":1,"width":2,"scale":1,"by":"me"})",
               TwoCells},
          }) {
         EXPECT_TRUE(Load(level, text));
@@ -64,7 +65,7 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
         level.Walk("R");
         LevelMapData data{1.0f, size.x, size.y, {}};
         for (int index = 0; index < size.x * size.y; ++index) {
-            data.levelNodes.push_back({index % size.x, index / size.x});
+            data.levelNodes.push_back({index % size.x, index / size.x, index});
         }
         ASSERT_TRUE(SaveManager::LoadLevelMapData(data, &level.Map()));
 
@@ -81,38 +82,57 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
 TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
     TestLevel level{"#.#"};
     const std::string before = SavedText();
-    const std::pair<std::string, const char*> cases[]{
-        {"{}", R"(:1: /: expected a member "scale")"},
-        {TwoCellsWith(R"("width":2)", R"("width":3)"),
+    const std::string scaleFault = ":1: /scale: expected a number above 0 and at most 32, found ";
+    const std::string outOfPlace = "expected the cell (1, 0), as the cells come row by row, each once, found ";
+    // What parses is told as invalid data, what does not as a failed load.
+    const std::tuple<std::string, bool, std::string> cases[]{
+        {"{}", true, R"(:1: /: expected a member "scale")"},
+        {TwoCellsWith(R"("width":2)", R"("width":3)"), true,
          ":1: /levelNodes: expected a list of 3 x 1 cells, found a list of 2"},
-        {TwoCellsWith(R"("width":2,"height":1)", R"("width":-2,"height":-1)"),
+        {TwoCellsWith(R"("width":2,"height":1)", R"("width":-2,"height":-1)"), true,
          ":1: /width: expected a whole number above 0, found -2"},
-        {TwoCellsWith(R"("width":2,"height":1)", R"("width":1431655766,"height":3)"),
+        {TwoCellsWith(R"("width":2,"height":1)", R"("width":1431655766,"height":3)"), true,
          ":1: /width: expected a number from -1000000 to 1000000, found 1431655766"},
-        {TwoCellsWith(R"("width":2)", R"("width":1025)"), ":1: /width: expected at most 1024 cells, found 1025"},
-        {TwoCellsWith(R"("scale":1)", R"("scale":0)"), ":1: /scale: expected a number above 0 that a float can hold"},
-        {TwoCellsWith(R"("scale":1)", R"("scale":-1)"), ":1: /scale: expected a number above 0 that a float can hold"},
-        {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"),
-         ":1: /scale: expected a number above 0 that a float can hold"},
-        {TwoCellsWith(R"("x":1)", R"("x":2)"), ":1: /levelNodes/1/x: expected a column from 0 to 1, found 2"},
-        {TwoCellsWith(R"("x":1)", R"("x":1.5)"), ":1: /levelNodes/1/x: expected a whole number, found 1.5"},
-        {TwoCellsWith(R"("type":1)", R"("type":3)"),
+        {TwoCellsWith(R"("width":2)", R"("width":1025)"), true, ":1: /width: expected at most 1024 cells, found 1025"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":0)"), true, scaleFault + "0"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":-1)"), true, scaleFault + "-1"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":32.01)"), true, scaleFault + "32.01"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":3.4e38)"), true, scaleFault + "3.4e+38"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"), true, scaleFault + "1e+39"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":1e-50)"), true, scaleFault + "1e-50"},
+        {TwoCellsWith(R"("x":1)", R"("x":2)"), true, ":1: /levelNodes/1/x: expected a column from 0 to 1, found 2"},
+        {TwoCellsWith(R"("x":1)", R"("x":1.5)"), true, ":1: /levelNodes/1/x: expected a whole number, found 1.5"},
+        // Each cell comes once, in its place, with its own index.
+        {TwoCellsWith(R"("x":1,"y":0,"gridBufferIndex":1)", R"("x":0,"y":0,"gridBufferIndex":0)"), true,
+         ":1: /levelNodes/1: " + outOfPlace + "(0, 0)"},
+        {R"({"scale":1,"width":2,"height":1,"levelNodes":[{},{}]})", true,
+         ":1: /levelNodes/1: " + outOfPlace + "(0, 0)"},
+        {R"({"scale":1,"width":2,"height":1,"levelNodes":[{"x":1,"gridBufferIndex":1},{}]})", true,
+         ":1: /levelNodes/0: expected the cell (0, 0), as the cells come row by row, each once, found (1, 0)"},
+        {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":0)"), true,
+         ":1: /levelNodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 0"},
+        {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":65537)"), true,
+         "/levelNodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 65537"},
+        {TwoCellsWith(R"("type":1)", R"("type":3)"), true,
          ":1: /levelNodes/1/type: expected a whole number from 0 to 2, found 3"},
-        {TwoCellsWith(R"("type":1)", R"("type":257)"), "/levelNodes/1/type: expected a whole number from 0 to 2"},
-        {TwoCellsWith(R"("bitmask":1)", R"("bitmask":-1)"),
+        {TwoCellsWith(R"("type":1)", R"("type":257)"), true, "/levelNodes/1/type: expected a whole number from 0 to 2"},
+        {TwoCellsWith(R"("bitmask":1)", R"("bitmask":-1)"), true,
          "/levelNodes/1/bitmask: expected a whole number from 0 to 255"},
-        {TwoCellsWith(R"("type":1)", R"("type":"Wall")"),
+        {TwoCellsWith(R"("type":1)", R"("type":"Wall")"), true,
          R"(/levelNodes/1/type: expected a whole number, found "Wall")"},
-        {R"({"scale":1,"width":1,"height":1,"levelNodes":[7]})", "/levelNodes/0: expected a record in braces, found 7"},
-        {TwoCells.substr(0, 80), ":1: "},
-        {std::string(100'000, '['), "levels of nesting"},
-        {TwoCells + std::string{}.append(40'000'000, ' '), "expected at most"},
+        {R"({"scale":1,"width":1,"height":1,"levelNodes":[7]})", true,
+         "/levelNodes/0: expected a record in braces, found 7"},
+        {TwoCells.substr(0, 80), false, ":1: "},
+        {std::string(100'000, '['), false, "levels of nesting"},
+        {TwoCells + std::string{}.append(40'000'000, ' '), false, "expected at most"},
     };
-    for (const auto& [text, message] : cases) {
+    for (const auto& [text, parses, message] : cases) {
         SCOPED_TRACE(text.substr(0, 200));
         EXPECT_FALSE(Load(level, text));
         // The file is named by its path, and each fault by its place and what was expected there.
-        const std::string place = "[SaveManager] Failed to load level 'Level': " + SaveManager::GetFilePath("Level");
+        const std::string place =
+            (parses ? "[SaveManager] Invalid data in file: " : "[SaveManager] Failed to load level 'Level': ") +
+            SaveManager::GetFilePath("Level");
         EXPECT_THAT(level.TakeErrors(), ElementsAre(testing::AllOf(testing::StartsWith(place), HasSubstr(message))));
     }
     EXPECT_FALSE(LevelManager::LoadLevel("Missing"));
