@@ -39,7 +39,8 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
     return stored;
 }
 
-std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes) {
+std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
+                                       StoredIndex index) {
     if (!(scale > 0.0f && scale <= LevelMap::MaxScale)) {
         return GridFault{.member = "scale",
                          .expected = fmt::format("a number above 0 and at most {}", LevelMap::MaxScale),
@@ -59,11 +60,11 @@ std::optional<GridFault> FindGridFault(float scale, int width, int height, std::
     if (std::ssize(nodes) != std::int64_t{width} * height) {
         return GridFault{.expected = fmt::format("a list of {} x {} cells", width, height), .leavesDefaultGrid = true};
     }
-    for (std::size_t index = 0; index < nodes.size(); ++index) {
-        const LevelNode& node = nodes[index];
-        const int position = static_cast<int>(index);
+    for (std::size_t place = 0; place < nodes.size(); ++place) {
+        const LevelNode& node = nodes[place];
+        const int position = static_cast<int>(place);
         const Cell cell{position % width, position / width};
-        GridFault fault{.cell = index};
+        GridFault fault{.cell = place};
         if (node.x < 0 || node.x >= width) {
             fault.cellMember = "x";
             fault.expected = fmt::format("a column from 0 to {}", width - 1);
@@ -76,7 +77,8 @@ std::optional<GridFault> FindGridFault(float scale, int width, int height, std::
         } else if (Cell{node.x, node.y} != cell) {
             fault.expected = fmt::format("the cell {}, as the cells come row by row, each once", cell);
             fault.found = fmt::format("{}", Cell{node.x, node.y});
-        } else if (node.gridBufferIndex != position && node.gridBufferIndex != position % Node::IndexRange) {
+        } else if (index == StoredIndex::Checked && node.gridBufferIndex != position &&
+                   node.gridBufferIndex != position % Node::IndexRange) {
             fault.cellMember = "gridBufferIndex";
             fault.expected = fmt::format("{}, the index of the cell {}", position, cell);
         } else {
@@ -109,7 +111,8 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
             map.TakeFloorPlan(reader.plan, data);
         }
         // Measures that the map would not use leave it the default grid, as it says when the map starts.
-        if (const std::optional<GridFault> fault = FindGridFault(map.scale, map.width, map.height, map.nodes);
+        if (const std::optional<GridFault> fault =
+                FindGridFault(map.scale, map.width, map.height, map.nodes, StoredIndex::Ignored);
             fault && !fault->leavesDefaultGrid && data.Find("nodes")) {
             RefuseGrid(data, "nodes", *fault);
         }
@@ -132,7 +135,7 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
 }
 
 std::string MapData::Fault() const {
-    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes);
+    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes, StoredIndex::Ignored);
     std::string problem;
     if (!fault) {
         return problem;

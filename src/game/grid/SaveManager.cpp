@@ -61,7 +61,8 @@ LevelMapData ReadLevel(const Data& file) {
                                    NodeType{CellMember(cell, "type", static_cast<int>(NodeType::None))},
                                    CellMember(cell, "bitmask", std::numeric_limits<std::uint8_t>::max())});
     }
-    if (const std::optional<GridFault> fault = FindGridFault(data.scale, data.width, data.height, data.levelNodes)) {
+    if (const std::optional<GridFault> fault =
+            FindGridFault(data.scale, data.width, data.height, data.levelNodes, StoredIndex::Checked)) {
         RefuseGrid(file, "levelNodes", *fault);
     }
     return data;
@@ -143,7 +144,7 @@ std::optional<LevelMapData> CreateLevelMapData(const LevelMap* map) {
 }
 
 bool LoadLevelMapData(const LevelMapData& data, LevelMap* map) {
-    if (!map || FindGridFault(data.scale, data.width, data.height, data.levelNodes)) {
+    if (!map || FindGridFault(data.scale, data.width, data.height, data.levelNodes, StoredIndex::Checked)) {
         SaveLog.Error(Tint::Plain, "Cannot load data: {}.", map ? "invalid data structure" : "map is null");
         return false;
     }

@@ -57,9 +57,8 @@ TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGridAndSaysWhy) {
         {R"("width": 2, "height": 1, "scale": 32.5)", "The map data has a scale of 32.5"},
     };
     for (const auto& [size, fault] : cases) {
-        TestWorld world{fmt::format(
-            R"({{"LevelMap": {{"mapData": {{{}, "nodes": [{{}}, {{"x": 1, "gridBufferIndex": 1, "type": "Wall"}}]}}}}}})",
-            size)};
+        TestWorld world{
+            fmt::format(R"({{"LevelMap": {{"mapData": {{{}, "nodes": [{{}}, {{"x": 1, "type": "Wall"}}]}}}}}})", size)};
         EXPECT_EQ(world.First<LevelMap>().GridWidth(), fault ? 10 : 2) << size;
         EXPECT_EQ(world.First<LevelMap>().IsOccupied({1, 0}), !fault) << size;
         // An author hears it without asking for every line, at the place of the grid in the scene.
@@ -93,8 +92,6 @@ TEST(LevelMap, AMapAssetWithACellOutsideItsGridOrOutOfPlaceIsRefusedAtThatCell) 
          "/mapData/nodes/0/x: expected a column from 0 to 1, found 100000"},
         {mapOf(2, 1, R"({}, {"x": 1, "y": 1})"), "/mapData/nodes/1/y: expected a row from 0 to 0, found 1"},
         {mapOf(2, 1, "{}, {}"), "/mapData/nodes/1: expected the cell (1, 0), as the cells come row by row, each once"},
-        {mapOf(2, 1, R"({}, {"x": 1, "gridBufferIndex": 3})"),
-         "/mapData/nodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 3"},
         {mapOf(2, 1, R"({}, {"x": -1})"), "/mapData/nodes/1/x: expected a column from 0 to 1, found -1"},
         {mapOf(LevelMap::MaxSide + 1, 1, blanks(LevelMap::MaxSide + 1)),
          "/mapData/width: expected at most 1024 cells, found 1025"},
