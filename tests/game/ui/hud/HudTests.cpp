@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Screen.h"
@@ -419,7 +421,9 @@ void ExpectEachVolumeOfTheWavesFitsAFinger(const TestWorld& world) {
     const float to = waves.ToScreen(waves.Size() / 2.0f).x;
     std::map<float, float> widths;
     constexpr float Step = 2.0f;
-    for (float x = from + Step / 2.0f; x < to; x += Step) {
+    const long taps = std::lround((to - from) / Step);
+    for (long tap = 0; tap < taps; ++tap) {
+        const float x = from + (static_cast<float>(tap) + 0.5f) * Step;
         world.hands.Touch({x, waves.ToScreen({}).y});
         widths[AudioManager::Instance()->MasterVolume()] += Step;
     }

@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-using engine::Control;
 using engine::Preferences;
 using engine::SceneDirector;
 using engine::Screen;
@@ -163,7 +162,7 @@ TEST_F(MainMenu, EachWholeQuarterLightsABarAndAClickOnABarSetsTheVolumeThatLight
 
 // The Controls tab names E for confirming and Q and R for the previous and the next choice.
 TEST_F(MainMenu, InEveryMenuEConfirmsAndQAndRChooseAsTheControlsTabSays) {
-    using enum Control;
+    using enum engine::Control;
     const auto shown = [](std::string_view name) { return TestWorld::Named(name).IsActiveInHierarchy(); };
     Open();
     world.hands.TapEach({R, E});
