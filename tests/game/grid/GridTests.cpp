@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneDirector.h"
 #include "game/TestLevel.h"
+#include "game/crew/GridEnemy.h"
 #include "game/grid/EventChannel.h"
 #include "game/grid/PlainListSearch.h"
 #include "game/grid/RoomManager.h"
@@ -144,6 +145,55 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
         },
         testing::ThrowsMessage<engine::DataError>(
             testing::StartsWith(R"(Test.json:2: "Player" stands at (4, 0), outside the grid of 4 x 2 cells)")));
+}
+
+TEST(LevelMap, ACharacterPlaysOnTheCellWhereItIsDrawnHoweverTheScenePlacesIt) {
+    struct Case {
+        const char* objects;
+        Cell player;
+        std::optional<Cell> crew;
+        /// One step, and where the player then stands.
+        const char* step;
+        Cell after;
+    };
+    const Case cases[] = {
+        {R"({"template": "Player", "position": [2.5, 0, 1.5]})", {2, 1}, {}, "U", {2, 2}},
+        {R"({"template": "Player", "cell": [1, 1], "position": [2, 0.2, 0]})", {3, 1}, {}, "L", {2, 1}},
+        {R"({"name": "Post", "position": [1, 0, 1], "children": [{"template": "Player", "position": [0.5, 0, 1.5]}]})",
+         {1, 2},
+         {},
+         "D",
+         {1, 1}},
+        // Off a cell's centre, it stands on the cell that it belongs to.
+        {R"({"template": "Player", "position": [3.3, 0, 2.9]})", {2, 2}, {}, "R", {3, 2}},
+        // Nobody walks into a crew member where it is drawn.
+        {R"({"template": "Player", "cell": [1, 1]}, {"template": "Crew", "position": [2.5, 0, 1.5]})",
+         {1, 1},
+         Cell{2, 1},
+         "R",
+         {1, 1}},
+        {R"({"template": "Player", "cell": [1, 1]},
+            {"name": "Post", "position": [2, 0, 1], "children": [{"template": "Crew", "position": [0.5, 0, 0.5]}]})",
+         {1, 1},
+         Cell{2, 1},
+         "R",
+         {1, 1}},
+    };
+    for (const auto& [objects, player, crew, step, after] : cases) {
+        TestLevel level({"#####", "#...#", "#...#", "#####"}, {.objects = objects});
+        const auto expectOn = [&](const GridEntityBase& character, Cell cell) {
+            EXPECT_EQ(character.LocalCoord(), cell) << objects;
+            EXPECT_TRUE(level.Map().IsOccupied(cell)) << objects;
+            const glm::vec3 drawn = character.Object().Position();
+            EXPECT_THAT(drawn, IsNear(level.Map().CentreAtHeight(cell, drawn.y))) << objects;
+        };
+        expectOn(level.Player(), player);
+        if (crew) {
+            expectOn(level.First<GridEnemy>(), *crew);
+        }
+        level.Walk(step);
+        EXPECT_EQ(level.Player().LocalCoord(), after) << objects;
+    }
 }
 
 TEST(LevelMap, NothingOutsideTheGridIsReadOrWritten) {
