@@ -125,6 +125,9 @@ public:
                 inner(toBase(owner), data, reader);
             };
         }
+        for (auto& check : description.afterScene) {
+            check = [toBase, inner = check](void* owner) { inner(toBase(owner)); };
+        }
     }
 
     template <class Value, class Owner>
@@ -163,6 +166,12 @@ public:
     void AfterRead(void (*finish)(T& value, const Data& data, Reader& reader)) {
         description.afterRead.emplace_back(
             [finish](void* owner, const Data& data, Reader& reader) { finish(*static_cast<T*>(owner), data, reader); });
+    }
+
+    /// Runs once every object of the file has its settings, to check a component against the others. Clones are not
+    /// checked.
+    void AfterScene(void (*check)(T& value)) {
+        description.afterScene.emplace_back([check](void* owner) { check(*static_cast<T*>(owner)); });
     }
 
     /// The object gets a component of that type too, if it has none.

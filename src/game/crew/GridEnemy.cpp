@@ -36,6 +36,15 @@ void GridEnemy::Describe(engine::Schema<GridEnemy>& schema) {
     schema.Setting("lastDestinationCoord", &GridEnemy::lastDestinationCoord);
     schema.Setting("myDestinationsParentObject", &GridEnemy::myDestinationsParentObject);
     schema.Setting("currentWeapon", &GridEnemy::currentWeapon);
+    // It would shuttle for good between two cells on its way to a stop off the floor.
+    schema.AfterScene([](GridEnemy& enemy) {
+        if (enemy.myDestinationsParentObject) {
+            for (const GridTogglableEntity* stop :
+                 enemy.myDestinationsParentObject->GetAllInChildren<GridTogglableEntity>()) {
+                LevelMap::RefuseOffTheFloor(stop->Object());
+            }
+        }
+    });
 }
 
 void GridEnemy::OnCreate() {

@@ -12,6 +12,16 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Loads the objects on a level of 3 x 2 cells, which is refused with a message that begins as given, or loads.
+void ExpectRefusedOrLoaded(const std::string& objects, const char* message) {
+    const auto load = [&] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
+    if (message) {
+        EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
+    } else {
+        EXPECT_NO_THROW(load()) << objects;
+    }
+}
+
 TEST(Node, TheLightCountIsClampedAndLeavesTheOtherFlagsAlone) {
     Node node;
     node.SetBitmask(0b1110'0011);
@@ -128,12 +138,7 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
          nullptr},
     };
     for (const auto& [objects, message] : cases) {
-        const auto load = [&] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
-        if (message) {
-            EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
-        } else {
-            EXPECT_NO_THROW(load()) << objects;
-        }
+        ExpectRefusedOrLoaded(objects, message);
     }
 
     // Without a floor plan, the grid's size comes from the map's own settings.
@@ -145,6 +150,46 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
         },
         testing::ThrowsMessage<engine::DataError>(
             testing::StartsWith(R"(Test.json:2: "Player" stands at (4, 0), outside the grid of 4 x 2 cells)")));
+}
+
+TEST(LevelMap, WhatTakesACellIsRefusedAtLoadOutsideTheGridAndAStopOfTheCrewOffTheFloor) {
+    constexpr const char* Patrol =
+        R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"myDestinationsParentObject": "Round"}}, )";
+    const std::pair<std::string, const char*> cases[] = {
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "cell": [0, 1]}},
+                                                         {{"template": "Waypoint", "cell": [2, 0]}}]}})",
+                     Patrol),
+         R"(Test.json:5: "Waypoint" stands on a wall at (2, 0))"},
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "position": [1.5, 0, 7]}}]}})",
+                     Patrol),
+         R"(Test.json:4: "Waypoint" stands at (1, 7), outside the grid of 3 x 2 cells)"},
+        {R"({"template": "Crew", "cell": [1, 1]}, {"template": "Destination", "cell": [0, 0]})",
+         R"(Test.json:4: "Destination" stands on a wall at (0, 0))"},
+        {R"({"template": "Lamp", "cell": [-1, 1]})",
+         R"(Test.json:4: "Lamp" stands at (-1, 1), outside the grid of 3 x 2 cells)"},
+        {R"({"template": "Crate", "cell": [3, 0]})",
+         R"(Test.json:4: "Crate" stands at (3, 0), outside the grid of 3 x 2 cells)"},
+        // What takes no cell may stand anywhere, and a stop on any cell of floor.
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "cell": [2, 1]}}]}},
+                        {{"template": "Destination", "cell": [1, 0]}}, {{"template": "Weapon", "cell": [5, 5]}},
+                        {{"template": "Trap", "cell": [-3, 0]}})",
+                     Patrol),
+         nullptr},
+    };
+    for (const auto& [objects, message] : cases) {
+        ExpectRefusedOrLoaded(objects, message);
+    }
+
+    // The checks wait for the whole scene, so a grid that comes last sees all that comes before it.
+    TestWorld world;
+    EXPECT_THAT(
+        [&] {
+            world.LoadScene(R"({"plan": ["...", "#.#"], "objects": [
+                {"template": "Crew", "cell": [1, 1], "GridEnemy": {"myDestinationsParentObject": "Round"}},
+                {"name": "Round", "children": [{"template": "Waypoint", "cell": [2, 0]}]}, "Managers", "Grid"]})");
+        },
+        testing::ThrowsMessage<engine::DataError>(
+            testing::StartsWith(R"(Test.json:3: "Waypoint" stands on a wall at (2, 0))")));
 }
 
 TEST(LevelMap, ACharacterPlaysOnTheCellWhereItIsDrawnHoweverTheScenePlacesIt) {
