@@ -82,6 +82,18 @@ public:
         };
     }
 
+    /// A direction on the grid: one step along an axis.
+    void OneStep() requires std::same_as<Value, Cell> {
+        setting.adjust = [](const Reader& /*reader*/, void* field, const Data* given) {
+            const Cell step = *static_cast<const Cell*>(field);
+            if (given && std::abs(step.x) + std::abs(step.y) != 1) {
+                given->Fail(
+                    fmt::format("expected one step along an axis: [1, 0], [-1, 0], [0, 1] or [0, -1], found [{}, {}]",
+                                step.x, step.y));
+            }
+        };
+    }
+
     /// A point of the world that files give in the object's own space, so that a template can stand anywhere.
     void RelativeToObject() requires std::same_as<Value, glm::vec3> {
         setting.adjust = [](const Reader& reader, void* field, const Data* given) {

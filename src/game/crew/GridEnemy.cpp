@@ -29,7 +29,7 @@ ENGINE_COMPONENT(GridEnemy);
 
 void GridEnemy::Describe(engine::Schema<GridEnemy>& schema) {
     schema.Extends<ReactiveGridEntity>();
-    schema.Setting("totalVisionDistance", &GridEnemy::totalVisionDistance);
+    schema.Setting("totalVisionDistance", &GridEnemy::totalVisionDistance).AtLeast(0.0f);
     schema.Setting("darkVisionDistance", &GridEnemy::darkVisionDistance).AtLeast(0.0f);
     schema.Setting("targetTag", &GridEnemy::targetTag);
     schema.Setting("destinationCoord", &GridEnemy::destinationCoord);

@@ -192,6 +192,29 @@ TEST(LevelMap, WhatTakesACellIsRefusedAtLoadOutsideTheGridAndAStopOfTheCrewOffTh
             testing::StartsWith(R"(Test.json:3: "Waypoint" stands on a wall at (2, 0))")));
 }
 
+TEST(LevelMap, ValuesThatCanMeanNothingAreRefusedAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"template": "Laser", "cell": [1, 1], "LaserTrap": {"trapDirection": [0, 0]}})",
+         "Test.json:4: /objects/3/children/0/LaserTrap/trapDirection: expected one step along an axis: [1, 0], [-1, "
+         "0], [0, 1] or [0, -1], found [0, 0]"},
+        {R"({"template": "GasPipe", "cell": [1, 1], "GasPipeTrap": {"trapDirection": [5, -7]}})",
+         "Test.json:4: /objects/3/children/0/GasPipeTrap/trapDirection: expected one step along an axis: [1, 0], [-1, "
+         "0], [0, 1] or [0, -1], found [5, "
+         "-7]"},
+        {R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"totalVisionDistance": -1}})",
+         "Test.json:4: /objects/3/children/0/GridEnemy/totalVisionDistance: expected a number of at least 0, found -1"},
+        {R"({"template": "Lamp", "cell": [1, 1], "GridLightSource": {"lightRadius": -2}})",
+         "Test.json:4: /objects/3/children/0/GridLightSource/lightRadius: expected a number from 0 to 1024, found -2"},
+        {R"({"template": "Trap", "cell": [1, 1], "GridTrap": {"trapDirection": [0, -1]}},
+            {"template": "Crew", "cell": [1, 0], "GridEnemy": {"totalVisionDistance": 0, "darkVisionDistance": 0}},
+            {"template": "Lamp", "cell": [0, 1], "GridLightSource": {"lightRadius": 0}})",
+         nullptr},
+    };
+    for (const auto& [objects, message] : cases) {
+        ExpectRefusedOrLoaded(objects, message);
+    }
+}
+
 TEST(LevelMap, ACharacterPlaysOnTheCellWhereItIsDrawnHoweverTheScenePlacesIt) {
     struct Case {
         const char* objects;
