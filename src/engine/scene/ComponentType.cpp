@@ -57,6 +57,12 @@ void ComponentType::ReadSettings(Reader& reader, std::span<const Data* const> la
     describe().Read(reader, layers, dynamic_cast<void*>(&component));
 }
 
+void ComponentType::CheckInScene(Component& component) const {
+    for (const auto& check : describe().afterScene) {
+        check(dynamic_cast<void*>(&component));
+    }
+}
+
 void ComponentType::CopySettings(Component& from, Component& to, const CopyMap& copies) const {
     describe().Copy(dynamic_cast<void*>(&from), dynamic_cast<void*>(&to), copies);
 }

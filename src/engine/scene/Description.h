@@ -67,6 +67,7 @@ struct Description {
     std::vector<ActionInfo> actions;
     std::vector<std::string_view> keys;
     std::vector<std::function<void(void* target, const Data& data, Reader& reader)>> afterRead;
+    std::vector<std::function<void(void* target)>> afterScene;
     std::vector<void (*)(SceneObject& object)> requirements;
     int executionOrder = 0;
 };

@@ -27,6 +27,19 @@ CellRange ReadRectangle(const Data& data, const CellRange& whole) {
     return read;
 }
 
+/// A cell holds one byte, so a letter written in several would push the rest of its row aside.
+void RefuseLongLetters(const Data& row) {
+    const std::string& text = row.Text();
+    const auto isLong = [](char letter) { return (static_cast<unsigned char>(letter) & 0x80U) != 0; };
+    const auto first = std::ranges::find_if(text, isLong);
+    if (first != text.end()) {
+        const auto end = std::find_if(
+            first + 1, text.end(), [](char letter) { return (static_cast<unsigned char>(letter) & 0xC0U) != 0x80U; });
+        row.Fail(fmt::format("expected characters of one byte each, found \"{}\" at column {}",
+                             std::string_view{first, end}, first - text.begin() + 1));
+    }
+}
+
 } // namespace
 
 FloorPlan::FloorPlan(const Data& scene) {
@@ -41,6 +54,7 @@ FloorPlan::FloorPlan(const Data& scene) {
             if (row.Text().size() > MaxSide || rows.size() == MaxSide) {
                 row.Fail(fmt::format("expected a floor plan of at most {0} by {0} cells", MaxSide));
             }
+            RefuseLongLetters(row);
             rows.push_back(row.Text());
             width = std::max(width, static_cast<int>(row.Text().size()));
         }

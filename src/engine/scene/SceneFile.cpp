@@ -71,8 +71,14 @@ public:
             }
         }
         for (SceneObject* object : objects) {
-            const auto found = uses.find(object);
-            AtUse(found == uses.end() ? nullptr : found->second, [&] { ReadSettings(*object); });
+            AtUse(UseOf(*object), [&] { ReadSettings(*object); });
+        }
+        for (SceneObject* object : objects) {
+            AtUse(UseOf(*object), [&] {
+                for (const auto& component : object->Components()) {
+                    component->Type().CheckInScene(*component);
+                }
+            });
         }
     }
 
@@ -95,6 +101,11 @@ private:
             use = nullptr;
         }
         object.SetName(name.Text().substr(name.Text().rfind('/') + 1));
+    }
+
+    const Data* UseOf(const SceneObject& object) const {
+        const auto found = uses.find(&object);
+        return found == uses.end() ? nullptr : found->second;
     }
 
     /// A template can suit one scene and not another, as when it names an object that the scene lacks. So a fault

@@ -113,6 +113,14 @@ std::vector<SceneObject*> SceneObject::Subtree(Inactive inactive) {
     return found;
 }
 
+SceneObject& SceneObject::Outermost() {
+    SceneObject* outermost = this;
+    while (outermost->Parent()) {
+        outermost = outermost->Parent();
+    }
+    return *outermost;
+}
+
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& found, Inactive inactive) {
     found.push_back(this);
     for (const auto& child : children) {

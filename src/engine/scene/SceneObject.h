@@ -46,6 +46,8 @@ public:
     // Hierarchy
 
     SceneObject* Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
+    /// The ancestor without a parent, or this object if it has none: in a scene file being read, what holds all.
+    SceneObject& Outermost();
     /// Keeps the place in the world. None moves the object to the top of the scene.
     void SetParent(SceneObject* newParent);
     std::span<const std::unique_ptr<SceneObject>> Children() const { return children; }

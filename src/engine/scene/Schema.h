@@ -82,6 +82,18 @@ public:
         };
     }
 
+    /// A direction on the grid: one step along an axis.
+    void OneStep() requires std::same_as<Value, Cell> {
+        setting.adjust = [](const Reader& /*reader*/, void* field, const Data* given) {
+            const Cell step = *static_cast<const Cell*>(field);
+            if (given && std::abs(step.x) + std::abs(step.y) != 1) {
+                given->Fail(
+                    fmt::format("expected one step along an axis: [1, 0], [-1, 0], [0, 1] or [0, -1], found [{}, {}]",
+                                step.x, step.y));
+            }
+        };
+    }
+
     /// A point of the world that files give in the object's own space, so that a template can stand anywhere.
     void RelativeToObject() requires std::same_as<Value, glm::vec3> {
         setting.adjust = [](const Reader& reader, void* field, const Data* given) {
@@ -125,6 +137,9 @@ public:
                 inner(toBase(owner), data, reader);
             };
         }
+        for (auto& check : description.afterScene) {
+            check = [toBase, inner = check](void* owner) { inner(toBase(owner)); };
+        }
     }
 
     template <class Value, class Owner>
@@ -163,6 +178,12 @@ public:
     void AfterRead(void (*finish)(T& value, const Data& data, Reader& reader)) {
         description.afterRead.emplace_back(
             [finish](void* owner, const Data& data, Reader& reader) { finish(*static_cast<T*>(owner), data, reader); });
+    }
+
+    /// Runs once every object of the file has its settings, to check a component against the others. Clones are not
+    /// checked.
+    void AfterScene(void (*check)(T& value)) {
+        description.afterScene.emplace_back([check](void* owner) { check(*static_cast<T*>(owner)); });
     }
 
     /// The object gets a component of that type too, if it has none.

@@ -8,6 +8,7 @@
 #include "engine/scene/Schema.h"
 #include "game/entities/GridTogglableEntity.h"
 #include "game/grid/GridExtensions.h"
+#include "game/grid/LevelMap.h"
 #include "game/interaction/ButtonInteractable.h"
 #include "game/interaction/GrabbableInteractable.h"
 
@@ -31,6 +32,14 @@ ENGINE_COMPONENT(EnemyBlackboard);
 void EnemyBlackboard::Describe(engine::Schema<EnemyBlackboard>& schema) {
     schema.Setting("grabbableInteraction", &EnemyBlackboard::grabbableInteraction);
     schema.Setting("killableInteraction", &EnemyBlackboard::killableInteraction);
+    // Crew would shuttle for good between two cells on their way to a destination off the floor.
+    schema.AfterScene([](EnemyBlackboard& blackboard) {
+        for (engine::SceneObject* object : blackboard.Object().Outermost().Subtree()) {
+            if (object->Tag() == DestinationTag) {
+                LevelMap::RefuseOffTheFloor(*object);
+            }
+        }
+    });
 }
 
 void EnemyBlackboard::ReportMissing() {

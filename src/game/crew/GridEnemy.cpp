@@ -29,13 +29,22 @@ ENGINE_COMPONENT(GridEnemy);
 
 void GridEnemy::Describe(engine::Schema<GridEnemy>& schema) {
     schema.Extends<ReactiveGridEntity>();
-    schema.Setting("totalVisionDistance", &GridEnemy::totalVisionDistance);
+    schema.Setting("totalVisionDistance", &GridEnemy::totalVisionDistance).AtLeast(0.0f);
     schema.Setting("darkVisionDistance", &GridEnemy::darkVisionDistance).AtLeast(0.0f);
     schema.Setting("targetTag", &GridEnemy::targetTag);
     schema.Setting("destinationCoord", &GridEnemy::destinationCoord);
     schema.Setting("lastDestinationCoord", &GridEnemy::lastDestinationCoord);
     schema.Setting("myDestinationsParentObject", &GridEnemy::myDestinationsParentObject);
     schema.Setting("currentWeapon", &GridEnemy::currentWeapon);
+    // It would shuttle for good between two cells on its way to a stop off the floor.
+    schema.AfterScene([](GridEnemy& enemy) {
+        if (enemy.myDestinationsParentObject) {
+            for (const GridTogglableEntity* stop :
+                 enemy.myDestinationsParentObject->GetAllInChildren<GridTogglableEntity>()) {
+                LevelMap::RefuseOffTheFloor(stop->Object());
+            }
+        }
+    });
 }
 
 void GridEnemy::OnCreate() {

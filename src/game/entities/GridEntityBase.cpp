@@ -12,6 +12,12 @@ void GridEntityBase::Describe(engine::Schema<GridEntityBase>& schema) {
     schema.Setting("localCoord", &GridEntityBase::localCoord).DefaultsToCell();
     schema.Setting("occupiesTile", &GridEntityBase::occupiesTile);
     schema.Setting("currentDirection", &GridEntityBase::currentDirection);
+    // The grid would put one that claims a cell outside it on its edge.
+    schema.AfterScene([](GridEntityBase& entity) {
+        if (entity.occupiesTile) {
+            LevelMap::RefuseOutsideTheGrid(entity.Object());
+        }
+    });
 }
 
 const GridEntityBase* GridEntityBase::OccupantOf(Cell cell, const GridEntityBase* except) {

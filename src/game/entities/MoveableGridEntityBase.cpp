@@ -15,6 +15,10 @@ constexpr float SecondsPerStep = 0.3f;
 void MoveableGridEntityBase::OnCreate() {
     mover.emplace(Object(), SecondsPerStep);
     entityStatus = Object().Get<StatusSystem::EntityStatus>();
+    // It plays where it is drawn, whether a cell, a position, an offset or a parent put it there.
+    if (const LevelMap* map = CurrentMap()) {
+        SetLocalCoord(map->Snap(Object()));
+    }
 }
 
 void MoveableGridEntityBase::OnStart() {

@@ -13,7 +13,7 @@ namespace StatusSystem {
 class EntityStatus;
 }
 
-/// A character: it stands on the cell set for it, steps from cell to cell and may hold one object.
+/// A character: it stands on the cell under it, steps from cell to cell and may hold one object.
 class MoveableGridEntityBase : public GridEntityBase {
 public:
     /// After every move, and every step spent in place.
@@ -47,7 +47,8 @@ public:
 protected:
     MoveableGridEntityBase() = default;
 
-    /// Makes the mover and takes the status of its object, so that others find both whenever they start.
+    /// Makes the mover, takes the status of its object and snaps to the cell under it, so that others find all three
+    /// whenever they start.
     void OnCreate() override;
     /// Claims the cell that it starts on.
     void OnStart() override;

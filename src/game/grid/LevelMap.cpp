@@ -8,9 +8,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Schema.h"
-#include "game/crew/GridEnemy.h"
+#include "game/entities/MoveableGridEntityBase.h"
 #include "game/grid/MapData.h"
-#include "game/player/GridCharacterController.h"
 
 namespace game {
 namespace {
@@ -24,9 +23,9 @@ int AxisToCell(double position, double origin, double scale, int size) {
     return static_cast<int>(std::fmax(std::fmin(cell, size - 1), 0.0));
 }
 
-/// The player and the crew, each of whom needs a cell of floor to itself.
+/// A character, who needs a cell of floor to itself.
 bool NeedsFloorOfItsOwn(const engine::SceneObject& object) {
-    return object.Get<GridCharacterController>() || object.Get<GridEnemy>();
+    return object.Get<MoveableGridEntityBase>() != nullptr;
 }
 
 /// Begins with the file and line that describe the object, when there are any.
@@ -50,9 +49,26 @@ void LevelMap::Describe(engine::Schema<LevelMap>& schema) {
     schema.Setting("gridHeight", &LevelMap::gridHeight).Between(0, MaxSide);
     schema.Setting("gridScale", &LevelMap::gridScale).Above(0.0f);
     schema.Setting("mapData", &LevelMap::mapData);
-    schema.AfterRead([](LevelMap& map, const engine::Data& /*data*/, engine::Reader& reader) {
-        map.RefuseUnplayableStarts(*reader.object);
-    });
+    // The cells are there for the checks of all other components, which wait for the whole scene.
+    schema.AfterRead([](LevelMap& map, const engine::Data& /*data*/, engine::Reader& /*reader*/) { map.TakeCells(); });
+    schema.AfterScene([](LevelMap& map) { map.RefuseUnplayableStarts(); });
+}
+
+void LevelMap::RefuseOutsideTheGrid(engine::SceneObject& object) {
+    const LevelMap* map = AmongTheObjectsOf(object);
+    bool beginsActive = true;
+    for (const engine::SceneObject* above = &object; above; above = above->Parent()) {
+        beginsActive &= above->IsActive();
+    }
+    if (map && beginsActive) {
+        map->RefuseOutside(object);
+    }
+}
+
+void LevelMap::RefuseOffTheFloor(engine::SceneObject& object) {
+    if (const LevelMap* map = AmongTheObjectsOf(object)) {
+        map->RefuseOffFloor(object);
+    }
 }
 
 void LevelMap::OnCreate() {
@@ -78,35 +94,42 @@ void LevelMap::TakeCells() {
     }
 }
 
-void LevelMap::RefuseUnplayableStarts(engine::SceneObject& object) {
-    // The objects of the scene stand on their cells by now, though the scene has not yet begun.
-    engine::SceneObject* scene = &object;
-    while (scene->Parent()) {
-        scene = scene->Parent();
-    }
-    TakeCells();
+void LevelMap::RefuseUnplayableStarts() const {
+    // The objects of the scene stand where they will begin by now, though the scene has not yet begun.
     std::map<Cell, const engine::SceneObject*> standing;
-    for (const engine::SceneObject* character : scene->Subtree(engine::Inactive::Include)) {
-        if (!NeedsFloorOfItsOwn(*character)) {
+    for (const engine::SceneObject* object : Object().Outermost().Subtree(engine::Inactive::Include)) {
+        if (!NeedsFloorOfItsOwn(*object)) {
             continue;
         }
-        // Off the grid is outside its rectangle; on it, a character takes the cell that it snaps to.
-        const glm::vec3 offset = (character->Position() - Origin()) / gridScale;
-        const double x = std::floor(offset.x);
-        const double y = std::floor(offset.z);
-        if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight) {
-            RefusePlacement(*character, fmt::format("stands at ({}, {}), outside the grid of {} x {} cells", x, y,
-                                                    gridWidth, gridHeight));
-        }
-        const Cell cell = WorldToGrid(character->Position());
-        if (IsWall(cell)) {
-            RefusePlacement(*character, fmt::format("stands on a wall at {}", cell));
-        }
-        if (const auto [other, isFirst] = standing.try_emplace(cell, character); !isFirst) {
-            RefusePlacement(*character,
-                            fmt::format("stands at {}, where \"{}\" stands too", cell, other->second->Name()));
+        const Cell cell = RefuseOffFloor(*object);
+        if (const auto [other, isFirst] = standing.try_emplace(cell, object); !isFirst) {
+            RefusePlacement(*object, fmt::format("stands at {}, where \"{}\" stands too", cell, other->second->Name()));
         }
     }
+}
+
+const LevelMap* LevelMap::AmongTheObjectsOf(engine::SceneObject& object) {
+    return object.Outermost().GetInChildren<LevelMap>(engine::Inactive::Include);
+}
+
+Cell LevelMap::RefuseOutside(const engine::SceneObject& object) const {
+    // Off the grid is outside its rectangle; on it, an object takes the cell that it snaps to.
+    const glm::vec3 offset = (object.Position() - Origin()) / gridScale;
+    const double x = std::floor(offset.x);
+    const double y = std::floor(offset.z);
+    if (x < 0 || x >= gridWidth || y < 0 || y >= gridHeight) {
+        RefusePlacement(
+            object, fmt::format("stands at ({}, {}), outside the grid of {} x {} cells", x, y, gridWidth, gridHeight));
+    }
+    return WorldToGrid(object.Position());
+}
+
+Cell LevelMap::RefuseOffFloor(const engine::SceneObject& object) const {
+    const Cell cell = RefuseOutside(object);
+    if (IsWall(cell)) {
+        RefusePlacement(object, fmt::format("stands on a wall at {}", cell));
+    }
+    return cell;
 }
 
 glm::vec3 LevelMap::Origin() const {

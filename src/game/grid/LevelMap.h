@@ -106,6 +106,13 @@ public:
     /// Hands the grid's size to the renderer of this object, for a material that draws the cell lines.
     void ApplyMaterialProperties() const;
 
+    /// For checks while a scene file is read, on the cells of its map, if it has one: throws a `DataError` at the line
+    /// that describes the object when it stands outside the grid. One that begins inactive, such as what is there to
+    /// be copied, is left alone.
+    static void RefuseOutsideTheGrid(engine::SceneObject& object);
+    /// The same, and also when it stands on a wall.
+    static void RefuseOffTheFloor(engine::SceneObject& object);
+
     /// Takes the cells' types and flags from the colliders that stand on them.
     void BakeGrid();
     /// Makes a wall floor, and anything else wall.
@@ -116,8 +123,12 @@ private:
     /// Replaces the cells by those of the map asset, or by empty floor when there is no valid one, without a word.
     void TakeCells();
     /// Throws a `DataError` at the player or a crew member who stands off the grid, on a wall, or on the cell of
-    /// another of them. Runs as the scene is read, on the cells of the map.
-    void RefuseUnplayableStarts(engine::SceneObject& object);
+    /// another of them.
+    void RefuseUnplayableStarts() const;
+    static const LevelMap* AmongTheObjectsOf(engine::SceneObject& object);
+    /// Gives the cell that the object will snap to.
+    Cell RefuseOutside(const engine::SceneObject& object) const;
+    Cell RefuseOffFloor(const engine::SceneObject& object) const;
 
     // The size and the cells are set apart from one another, so they can disagree for a while.
     bool HasNode(Cell coord) const { return WithinBounds(coord) && GetIndex(coord) < std::ssize(nodes); }

@@ -27,6 +27,12 @@ void GridInteractable::Describe(engine::Schema<GridInteractable>& schema) {
     schema.Setting("actionPointCost", &GridInteractable::actionPointCost).Between(-MaxActionCost, MaxActionCost);
     schema.Setting("interactDirection", &GridInteractable::interactDirection);
     schema.Setting("OnInteractionStateChanged", &GridInteractable::OnInteractionStateChanged);
+    // The grid would put one that occupies a cell outside it on its edge.
+    schema.AfterScene([](GridInteractable& interactable) {
+        if (interactable.occupiesTile) {
+            LevelMap::RefuseOutsideTheGrid(interactable.Object());
+        }
+    });
     schema.Action("EnableInteraction", &GridInteractable::EnableInteraction);
     schema.Action("DisableInteraction", &GridInteractable::DisableInteraction);
 }

@@ -17,7 +17,7 @@ void GridTrapBase::Describe(engine::Schema<GridTrapBase>& schema) {
     constexpr int Limit = LevelMap::MaxSide;
     schema.Setting("areaType", &GridTrapBase::areaType);
     schema.Setting("trapLengthInTiles", &GridTrapBase::trapLengthInTiles).Between(0, Limit);
-    schema.Setting("trapDirection", &GridTrapBase::trapDirection).Between(-Limit, Limit);
+    schema.Setting("trapDirection", &GridTrapBase::trapDirection).OneStep();
     schema.Setting("checkForBlockers", &GridTrapBase::checkForBlockers);
     schema.Setting("areaRadius", &GridTrapBase::areaRadius).Between(0, Limit);
     schema.Setting("detectionRadius", &GridTrapBase::detectionRadius).Between(0, Limit);

@@ -21,7 +21,7 @@ ENGINE_COMPONENT(GridLightSource);
 
 void GridLightSource::Describe(engine::Schema<GridLightSource>& schema) {
     schema.Extends<GridTogglableEntity>();
-    schema.Setting("lightRadius", &GridLightSource::lightRadius).Between(-LevelMap::MaxSide, LevelMap::MaxSide);
+    schema.Setting("lightRadius", &GridLightSource::lightRadius).Between(0, LevelMap::MaxSide);
     schema.Setting("lightTileTemplate", &GridLightSource::lightTileTemplate);
     schema.Setting("lightObject", &GridLightSource::lightObject);
     schema.Setting("spawnHeightOffset", &GridLightSource::spawnHeightOffset);

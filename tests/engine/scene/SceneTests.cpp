@@ -140,6 +140,19 @@ TEST_F(SceneTest, TemplatesAreOverriddenAndPlacedByCellOrByThePlan) {
     EXPECT_EQ(world.Named<Probe>("Post").partner->amount, 1);
 }
 
+TEST_F(SceneTest, APlanRowWithALetterOfMoreThanOneByteIsRefusedAtItsColumn) {
+    const auto load = [&](std::string_view row) {
+        world.LoadScene(fmt::format(R"({{"plan": ["#########",
+                                                  "{}"], "objects": [{{"fill": {{"v": {{"name": "Post", "Probe": {{}}}}}}}}]}})",
+                                    row));
+    };
+    EXPECT_THAT([&] { load("#..é.v..#"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith(
+                    R"(Test.json:2: /plan/1: expected characters of one byte each, found "é" at column 4)")));
+    load("#.. .v..#");
+    EXPECT_EQ(world.Named<Probe>("Post").home, (Cell{5, 0}));
+}
+
 TEST_F(SceneTest, AClonePointsInsideItselfAndKeepsWhatLiesOutside) {
     world.LoadObjects(R"({"name": "Outside", "Probe": {}},
         {"name": "Original", "children": [{"name": "Inside", "Probe": {"partner": "Outside"}}],

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneDirector.h"
 #include "game/TestLevel.h"
+#include "game/crew/GridEnemy.h"
 #include "game/grid/EventChannel.h"
 #include "game/grid/PlainListSearch.h"
 #include "game/grid/RoomManager.h"
@@ -10,6 +11,16 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+/// Loads the objects on a level of 3 x 2 cells, which is refused with a message that begins as given, or loads.
+void ExpectRefusedOrLoaded(const std::string& objects, const char* message) {
+    const auto load = [&] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
+    if (message) {
+        EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
+    } else {
+        EXPECT_NO_THROW(load()) << objects;
+    }
+}
 
 TEST(Node, TheLightCountIsClampedAndLeavesTheOtherFlagsAlone) {
     Node node;
@@ -130,12 +141,7 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
          nullptr},
     };
     for (const auto& [objects, message] : cases) {
-        const auto load = [&objects = objects] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
-        if (message) {
-            EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
-        } else {
-            EXPECT_NO_THROW(load()) << objects;
-        }
+        ExpectRefusedOrLoaded(objects, message);
     }
 
     // Without a floor plan, the grid's size comes from the map's own settings.
@@ -147,6 +153,118 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
         },
         testing::ThrowsMessage<engine::DataError>(
             testing::StartsWith(R"(Test.json:2: "Player" stands at (4, 0), outside the grid of 4 x 2 cells)")));
+}
+
+TEST(LevelMap, WhatTakesACellIsRefusedAtLoadOutsideTheGridAndAStopOfTheCrewOffTheFloor) {
+    constexpr const char* Patrol =
+        R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"myDestinationsParentObject": "Round"}}, )";
+    const std::pair<std::string, const char*> cases[] = {
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "cell": [0, 1]}},
+                                                         {{"template": "Waypoint", "cell": [2, 0]}}]}})",
+                     Patrol),
+         R"(Test.json:5: "Waypoint" stands on a wall at (2, 0))"},
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "position": [1.5, 0, 7]}}]}})",
+                     Patrol),
+         R"(Test.json:4: "Waypoint" stands at (1, 7), outside the grid of 3 x 2 cells)"},
+        {R"({"template": "Crew", "cell": [1, 1]}, {"template": "Destination", "cell": [0, 0]})",
+         R"(Test.json:4: "Destination" stands on a wall at (0, 0))"},
+        {R"({"template": "Lamp", "cell": [-1, 1]})",
+         R"(Test.json:4: "Lamp" stands at (-1, 1), outside the grid of 3 x 2 cells)"},
+        {R"({"template": "Crate", "cell": [3, 0]})",
+         R"(Test.json:4: "Crate" stands at (3, 0), outside the grid of 3 x 2 cells)"},
+        // What takes no cell may stand anywhere, and a stop on any cell of floor.
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "cell": [2, 1]}}]}},
+                        {{"template": "Destination", "cell": [1, 0]}}, {{"template": "Weapon", "cell": [5, 5]}},
+                        {{"template": "Trap", "cell": [-3, 0]}})",
+                     Patrol),
+         nullptr},
+    };
+    for (const auto& [objects, message] : cases) {
+        ExpectRefusedOrLoaded(objects, message);
+    }
+
+    // The checks wait for the whole scene, so a grid that comes last sees all that comes before it.
+    TestWorld world;
+    EXPECT_THAT(
+        [&] {
+            world.LoadScene(R"({"plan": ["...", "#.#"], "objects": [
+                {"template": "Crew", "cell": [1, 1], "GridEnemy": {"myDestinationsParentObject": "Round"}},
+                {"name": "Round", "children": [{"template": "Waypoint", "cell": [2, 0]}]}, "Managers", "Grid"]})");
+        },
+        testing::ThrowsMessage<engine::DataError>(
+            testing::StartsWith(R"(Test.json:3: "Waypoint" stands on a wall at (2, 0))")));
+}
+
+TEST(LevelMap, ValuesThatCanMeanNothingAreRefusedAtLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"template": "Laser", "cell": [1, 1], "LaserTrap": {"trapDirection": [0, 0]}})",
+         "Test.json:4: /objects/3/children/0/LaserTrap/trapDirection: expected one step along an axis: [1, 0], [-1, "
+         "0], [0, 1] or [0, -1], found [0, 0]"},
+        {R"({"template": "GasPipe", "cell": [1, 1], "GasPipeTrap": {"trapDirection": [5, -7]}})",
+         "Test.json:4: /objects/3/children/0/GasPipeTrap/trapDirection: expected one step along an axis: [1, 0], [-1, "
+         "0], [0, 1] or [0, -1], found [5, "
+         "-7]"},
+        {R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"totalVisionDistance": -1}})",
+         "Test.json:4: /objects/3/children/0/GridEnemy/totalVisionDistance: expected a number of at least 0, found -1"},
+        {R"({"template": "Lamp", "cell": [1, 1], "GridLightSource": {"lightRadius": -2}})",
+         "Test.json:4: /objects/3/children/0/GridLightSource/lightRadius: expected a number from 0 to 1024, found -2"},
+        {R"({"template": "Trap", "cell": [1, 1], "GridTrap": {"trapDirection": [0, -1]}},
+            {"template": "Crew", "cell": [1, 0], "GridEnemy": {"totalVisionDistance": 0, "darkVisionDistance": 0}},
+            {"template": "Lamp", "cell": [0, 1], "GridLightSource": {"lightRadius": 0}})",
+         nullptr},
+    };
+    for (const auto& [objects, message] : cases) {
+        ExpectRefusedOrLoaded(objects, message);
+    }
+}
+
+TEST(LevelMap, ACharacterPlaysOnTheCellWhereItIsDrawnHoweverTheScenePlacesIt) {
+    struct Case {
+        const char* objects;
+        Cell player;
+        std::optional<Cell> crew;
+        /// One step, and where the player then stands.
+        const char* step;
+        Cell after;
+    };
+    const Case cases[] = {
+        {R"({"template": "Player", "position": [2.5, 0, 1.5]})", {2, 1}, {}, "U", {2, 2}},
+        {R"({"template": "Player", "cell": [1, 1], "position": [2, 0.2, 0]})", {3, 1}, {}, "L", {2, 1}},
+        {R"({"name": "Post", "position": [1, 0, 1], "children": [{"template": "Player", "position": [0.5, 0, 1.5]}]})",
+         {1, 2},
+         {},
+         "D",
+         {1, 1}},
+        // Off a cell's centre, it stands on the cell that it belongs to.
+        {R"({"template": "Player", "position": [3.3, 0, 2.9]})", {2, 2}, {}, "R", {3, 2}},
+        // Nobody walks into a crew member where it is drawn.
+        {R"({"template": "Player", "cell": [1, 1]}, {"template": "Crew", "position": [2.5, 0, 1.5]})",
+         {1, 1},
+         Cell{2, 1},
+         "R",
+         {1, 1}},
+        {R"({"template": "Player", "cell": [1, 1]},
+            {"name": "Post", "position": [2, 0, 1], "children": [{"template": "Crew", "position": [0.5, 0, 0.5]}]})",
+         {1, 1},
+         Cell{2, 1},
+         "R",
+         {1, 1}},
+    };
+    for (const auto& [objects, player, crew, step, after] : cases) {
+        TestLevel level({"#####", "#...#", "#...#", "#####"}, {.objects = objects});
+        const auto expectOn = [&](const GridEntityBase& character, Cell cell) {
+            EXPECT_EQ(character.LocalCoord(), cell) << objects;
+            EXPECT_TRUE(level.Map().IsOccupied(cell)) << objects;
+            const glm::vec3 drawn = character.Object().Position();
+            EXPECT_THAT(drawn, IsNear(level.Map().CentreAtHeight(cell, drawn.y))) << objects;
+        };
+        expectOn(level.Player(), player);
+        if (crew) {
+            expectOn(level.First<GridEnemy>(), *crew);
+        }
+        level.Walk(step);
+        EXPECT_EQ(level.Player().LocalCoord(), after) << objects;
+    }
 }
 
 TEST(LevelMap, NothingOutsideTheGridIsReadOrWritten) {

@@ -229,8 +229,7 @@ TEST(Laser, BeamEndsAtWhatCutsIt) {
         float length;
     };
     for (const Case& row : {Case{"x.......", "", 5, 5.0f}, Case{"x..#....", "", 2, 2.5f}, Case{"x..D....", "", 5, 5.0f},
-                            Case{"x..", "", 2, 2.5f}, Case{"x.#.", R"("checkForBlockers": false)", 3, 5.0f},
-                            Case{"x..", R"("trapDirection": [0, 0])", 0, 0.0f}}) {
+                            Case{"x..", "", 2, 2.5f}, Case{"x.#.", R"("checkForBlockers": false)", 3, 5.0f}}) {
         SCOPED_TRACE(fmt::format("{} {}", row.plan, row.settings));
         TestLevel level{{row.plan}, With("LaserTrap", row.settings)};
         EXPECT_EQ(Trap().GetCoveredTiles().size(), row.covered);
