@@ -247,7 +247,7 @@ TEST(CrewPatrol, BoxedInItSqueezesPastFurnitureAndCrewButNotPastThePlayersObstac
 
 TEST(CrewPatrol, TwoWhoMeetHeadOnInANarrowCorridorSqueezePastEachOther) {
     // Each goes its round from its end of the corridor to the other and back.
-    constexpr const char* rounds = R"(,
+    constexpr const char* Rounds = R"(,
         {"template": "Crew", "name": "Ann", "cell": [1, 2], "GridEnemy": {"myDestinationsParentObject": "East"}},
         {"template": "Crew", "name": "Bob", "cell": [11, 2], "GridEnemy": {"myDestinationsParentObject": "West"}},
         {"name": "East", "children": [{"template": "Waypoint", "cell": [11, 2]}, {"template": "Waypoint", "cell": [1, 2]}]},
@@ -256,7 +256,7 @@ TEST(CrewPatrol, TwoWhoMeetHeadOnInANarrowCorridorSqueezePastEachOther) {
                      "#...........#", //
                      "#############", //
                      "#@###########"},
-                    rounds};
+                    Rounds};
     const auto havePassed = [&] { return level.Ann().LocalCoord().x > level.Bob().LocalCoord().x; };
     ASSERT_TRUE(level.WaitUntil(havePassed, 80));
     // Whenever they stand apart, each cell that either has passed through is free again.
