@@ -252,7 +252,7 @@ TEST(LevelMap, ACharacterPlaysOnTheCellWhereItIsDrawnHoweverTheScenePlacesIt) {
     };
     for (const auto& [objects, player, crew, step, after] : cases) {
         TestLevel level({"#####", "#...#", "#...#", "#####"}, {.objects = objects});
-        const auto expectOn = [&](const GridEntityBase& character, Cell cell) {
+        const auto expectOn = [&, &objects = objects](const GridEntityBase& character, Cell cell) {
             EXPECT_EQ(character.LocalCoord(), cell) << objects;
             EXPECT_TRUE(level.Map().IsOccupied(cell)) << objects;
             const glm::vec3 drawn = character.Object().Position();
