@@ -12,11 +12,16 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A load that is refused with a message that begins as given.
+auto RefusedWith(const char* message) {
+    return testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message));
+}
+
 /// Loads the objects on a level of 3 x 2 cells, which is refused with a message that begins as given, or loads.
 void ExpectRefusedOrLoaded(const std::string& objects, const char* message) {
     const auto load = [&] { const TestLevel level({"...", "#.#"}, {.objects = objects}); };
     if (message) {
-        EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message))) << objects;
+        EXPECT_THAT(load, RefusedWith(message)) << objects;
     } else {
         EXPECT_NO_THROW(load()) << objects;
     }
@@ -151,8 +156,7 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
             world.LoadObjects(R"({"LevelMap": {"gridWidth": 4, "gridHeight": 2}}, "Managers",
                                            {"template": "Player", "cell": [4, 0]})");
         },
-        testing::ThrowsMessage<engine::DataError>(
-            testing::StartsWith(R"(Test.json:2: "Player" stands at (4, 0), outside the grid of 4 x 2 cells)")));
+        RefusedWith(R"(Test.json:2: "Player" stands at (4, 0), outside the grid of 4 x 2 cells)"));
 }
 
 TEST(LevelMap, WhatTakesACellIsRefusedAtLoadOutsideTheGridAndAStopOfTheCrewOffTheFloor) {
@@ -191,8 +195,7 @@ TEST(LevelMap, WhatTakesACellIsRefusedAtLoadOutsideTheGridAndAStopOfTheCrewOffTh
                 {"template": "Crew", "cell": [1, 1], "GridEnemy": {"myDestinationsParentObject": "Round"}},
                 {"name": "Round", "children": [{"template": "Waypoint", "cell": [2, 0]}]}, "Managers", "Grid"]})");
         },
-        testing::ThrowsMessage<engine::DataError>(
-            testing::StartsWith(R"(Test.json:3: "Waypoint" stands on a wall at (2, 0))")));
+        RefusedWith(R"(Test.json:3: "Waypoint" stands on a wall at (2, 0))"));
 }
 
 TEST(LevelMap, ValuesThatCanMeanNothingAreRefusedAtLoad) {
