@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -21,11 +22,22 @@ Subscription EventBase::Append(const Tracked& owner, const MethodKey& method, st
     static std::uint64_t issued = 0;
     const Subscription subscription{++issued};
 
-    auto next = std::make_shared<Listeners>(listeners ? *listeners : Listeners{});
-    std::erase_if(*next, [](const Listener& listener) { return !listener.owner.IsAlive(); });
-    next->push_back({subscription, owner.GetLifetime(), method, std::move(callback)});
-    listeners = std::move(next);
+    Listeners& edited = Editable();
+    // Dropping the dead at every power of two keeps them from piling up, at a constant cost to each subscription.
+    if (std::has_single_bit(edited.size())) {
+        std::erase_if(edited, [](const Listener& listener) { return !listener.owner.IsAlive(); });
+    }
+    edited.push_back({subscription, owner.GetLifetime(), method, std::move(callback)});
     return subscription;
+}
+
+EventBase::Listeners& EventBase::Editable() {
+    if (!listeners) {
+        listeners = std::make_shared<Listeners>();
+    } else if (listeners.use_count() > 1) {
+        listeners = std::make_shared<Listeners>(*listeners);
+    }
+    return *listeners;
 }
 
 void EventBase::RemoveLast(const Tracked& owner, const MethodKey& method) {
@@ -42,9 +54,7 @@ void EventBase::RemoveLast(const Tracked& owner, const MethodKey& method) {
 
 void EventBase::ReplaceWithout(const std::function<bool(const Listener&)>& leaves) {
     if (listeners) {
-        auto next = std::make_shared<Listeners>(*listeners);
-        std::erase_if(*next, leaves);
-        listeners = std::move(next);
+        std::erase_if(Editable(), leaves);
     }
 }
 

@@ -51,13 +51,15 @@ protected:
     Subscription Append(const Tracked& owner, const MethodKey& method, std::shared_ptr<const void> callback);
     void RemoveLast(const Tracked& owner, const MethodKey& method);
 
-    /// The list is replaced on every change and never edited, so holding on to it is a snapshot.
+    /// A change replaces the list while somebody holds on to it, so holding on to it is a snapshot.
     std::shared_ptr<const Listeners> Snapshot() const { return listeners; }
 
 private:
+    /// The list to change: the one there is, unless a snapshot of it is held.
+    Listeners& Editable();
     void ReplaceWithout(const std::function<bool(const Listener&)>& leaves);
 
-    std::shared_ptr<const Listeners> listeners;
+    std::shared_ptr<Listeners> listeners;
 };
 
 /// Calls its listeners at once, in the order of subscription, from a snapshot.
