@@ -57,9 +57,9 @@ void ComponentType::ReadSettings(Reader& reader, std::span<const Data* const> la
     describe().Read(reader, layers, dynamic_cast<void*>(&component));
 }
 
-void ComponentType::CheckInScene(Component& component) const {
+void ComponentType::CheckInScene(Component& component, const SceneContents& scene) const {
     for (const auto& check : describe().afterScene) {
-        check(dynamic_cast<void*>(&component));
+        check(dynamic_cast<void*>(&component), scene);
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void AddRequirements(SceneObject& object) const;
     void ReadSettings(Reader& reader, std::span<const Data* const> layers, Component& component) const;
     /// Runs the checks that wait for the whole scene to be read.
-    void CheckInScene(Component& component) const;
+    void CheckInScene(Component& component, const SceneContents& scene) const;
     void CopySettings(Component& from, Component& to, const CopyMap& copies) const;
 
 private:

@@ -15,6 +15,7 @@ namespace engine {
 
 class Data;
 class Reader;
+class SceneContents;
 class SceneObject;
 
 /// Pairs the objects and components of a hierarchy with their copies.
@@ -67,7 +68,7 @@ struct Description {
     std::vector<ActionInfo> actions;
     std::vector<std::string_view> keys;
     std::vector<std::function<void(void* target, const Data& data, Reader& reader)>> afterRead;
-    std::vector<std::function<void(void* target)>> afterScene;
+    std::vector<std::function<void(void* target, const SceneContents& scene)>> afterScene;
     std::vector<void (*)(SceneObject& object)> requirements;
     int executionOrder = 0;
 };

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/scene/Project.h"
+#include "engine/scene/SceneContents.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/Template.h"
 
@@ -73,10 +74,11 @@ public:
         for (SceneObject* object : objects) {
             AtUse(UseOf(*object), [&] { ReadSettings(*object); });
         }
+        const SceneContents scene{objects};
         for (SceneObject* object : objects) {
             AtUse(UseOf(*object), [&] {
                 for (const auto& component : object->Components()) {
-                    component->Type().CheckInScene(*component);
+                    component->Type().CheckInScene(*component, scene);
                 }
             });
         }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Reader.h"
+#include "engine/scene/SceneContents.h"
 #include "engine/scene/SceneDirector.h"
 
 /// Makes a component known to scene files and clones. Once for each concrete component, in its source file.
@@ -138,7 +139,7 @@ public:
             };
         }
         for (auto& check : description.afterScene) {
-            check = [toBase, inner = check](void* owner) { inner(toBase(owner)); };
+            check = [toBase, inner = check](void* owner, const SceneContents& scene) { inner(toBase(owner), scene); };
         }
     }
 
@@ -182,8 +183,9 @@ public:
 
     /// Runs once every object of the file has its settings, to check a component against the others. Clones are not
     /// checked.
-    void AfterScene(void (*check)(T& value)) {
-        description.afterScene.emplace_back([check](void* owner) { check(*static_cast<T*>(owner)); });
+    void AfterScene(void (*check)(T& value, const SceneContents& scene)) {
+        description.afterScene.emplace_back(
+            [check](void* owner, const SceneContents& scene) { check(*static_cast<T*>(owner), scene); });
     }
 
     /// The object gets a component of that type too, if it has none.

@@ -33,10 +33,10 @@ void EnemyBlackboard::Describe(engine::Schema<EnemyBlackboard>& schema) {
     schema.Setting("grabbableInteraction", &EnemyBlackboard::grabbableInteraction);
     schema.Setting("killableInteraction", &EnemyBlackboard::killableInteraction);
     // Crew would shuttle for good between two cells on their way to a destination off the floor.
-    schema.AfterScene([](EnemyBlackboard& blackboard) {
-        for (engine::SceneObject* object : blackboard.Object().Outermost().Subtree()) {
+    schema.AfterScene([](EnemyBlackboard& /*blackboard*/, const engine::SceneContents& scene) {
+        for (const engine::SceneObject* object : scene.Objects()) {
             if (object->Tag() == DestinationTag) {
-                LevelMap::RefuseOffTheFloor(*object);
+                LevelMap::RefuseOffTheFloor(scene, *object);
             }
         }
     });

@@ -37,11 +37,11 @@ void GridEnemy::Describe(engine::Schema<GridEnemy>& schema) {
     schema.Setting("myDestinationsParentObject", &GridEnemy::myDestinationsParentObject);
     schema.Setting("currentWeapon", &GridEnemy::currentWeapon);
     // It would shuttle for good between two cells on its way to a stop off the floor.
-    schema.AfterScene([](GridEnemy& enemy) {
+    schema.AfterScene([](GridEnemy& enemy, const engine::SceneContents& scene) {
         if (enemy.myDestinationsParentObject) {
             for (const GridTogglableEntity* stop :
-                 enemy.myDestinationsParentObject->GetAllInChildren<GridTogglableEntity>()) {
-                LevelMap::RefuseOffTheFloor(stop->Object());
+                 enemy.myDestinationsParentObject->GetAllInChildren<GridTogglableEntity>(engine::Inactive::Include)) {
+                LevelMap::RefuseOffTheFloor(scene, stop->Object());
             }
         }
     });

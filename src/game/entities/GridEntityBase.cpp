@@ -13,9 +13,9 @@ void GridEntityBase::Describe(engine::Schema<GridEntityBase>& schema) {
     schema.Setting("occupiesTile", &GridEntityBase::occupiesTile);
     schema.Setting("currentDirection", &GridEntityBase::currentDirection);
     // The grid would put one that claims a cell outside it on its edge.
-    schema.AfterScene([](GridEntityBase& entity) {
+    schema.AfterScene([](GridEntityBase& entity, const engine::SceneContents& scene) {
         if (entity.occupiesTile) {
-            LevelMap::RefuseOutsideTheGrid(entity.Object());
+            LevelMap::RefuseOutsideTheGrid(scene, entity.Object());
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/SceneContents.h"
 #include "engine/scene/Schema.h"
 #include "game/entities/MoveableGridEntityBase.h"
 #include "game/grid/MapData.h"
@@ -51,23 +52,18 @@ void LevelMap::Describe(engine::Schema<LevelMap>& schema) {
     schema.Setting("mapData", &LevelMap::mapData);
     // The cells are there for the checks of all other components, which wait for the whole scene.
     schema.AfterRead([](LevelMap& map, const engine::Data& /*data*/, engine::Reader& /*reader*/) { map.TakeCells(); });
-    schema.AfterScene([](LevelMap& map) { map.RefuseUnplayableStarts(); });
+    schema.AfterScene([](LevelMap& map, const engine::SceneContents& scene) { map.RefuseUnplayableStarts(scene); });
 }
 
-void LevelMap::RefuseOutsideTheGrid(engine::SceneObject& object) {
-    const LevelMap* map = AmongTheObjectsOf(object);
-    bool beginsActive = true;
-    for (const engine::SceneObject* above = &object; above; above = above->Parent()) {
-        beginsActive &= above->IsActive();
-    }
-    if (map && beginsActive) {
-        map->RefuseOutside(object);
+void LevelMap::RefuseOutsideTheGrid(const engine::SceneContents& scene, const engine::SceneObject& object) {
+    if (const LevelMap* map = scene.First<LevelMap>(); map && engine::SceneContents::BeginsActive(object)) {
+        map->CellInside(object);
     }
 }
 
-void LevelMap::RefuseOffTheFloor(engine::SceneObject& object) {
-    if (const LevelMap* map = AmongTheObjectsOf(object)) {
-        map->RefuseOffFloor(object);
+void LevelMap::RefuseOffTheFloor(const engine::SceneContents& scene, const engine::SceneObject& object) {
+    if (const LevelMap* map = scene.First<LevelMap>(); map && engine::SceneContents::BeginsActive(object)) {
+        map->FloorCellUnder(object);
     }
 }
 
@@ -94,25 +90,21 @@ void LevelMap::TakeCells() {
     }
 }
 
-void LevelMap::RefuseUnplayableStarts() const {
+void LevelMap::RefuseUnplayableStarts(const engine::SceneContents& scene) const {
     // The objects of the scene stand where they will begin by now, though the scene has not yet begun.
     std::map<Cell, const engine::SceneObject*> standing;
-    for (const engine::SceneObject* object : Object().Outermost().Subtree(engine::Inactive::Include)) {
+    for (const engine::SceneObject* object : scene.Objects()) {
         if (!NeedsFloorOfItsOwn(*object)) {
             continue;
         }
-        const Cell cell = RefuseOffFloor(*object);
+        const Cell cell = FloorCellUnder(*object);
         if (const auto [other, isFirst] = standing.try_emplace(cell, object); !isFirst) {
             RefusePlacement(*object, fmt::format("stands at {}, where \"{}\" stands too", cell, other->second->Name()));
         }
     }
 }
 
-const LevelMap* LevelMap::AmongTheObjectsOf(engine::SceneObject& object) {
-    return object.Outermost().GetInChildren<LevelMap>(engine::Inactive::Include);
-}
-
-Cell LevelMap::RefuseOutside(const engine::SceneObject& object) const {
+Cell LevelMap::CellInside(const engine::SceneObject& object) const {
     // Off the grid is outside its rectangle; on it, an object takes the cell that it snaps to.
     const glm::vec3 offset = (object.Position() - Origin()) / gridScale;
     const double x = std::floor(offset.x);
@@ -124,8 +116,8 @@ Cell LevelMap::RefuseOutside(const engine::SceneObject& object) const {
     return WorldToGrid(object.Position());
 }
 
-Cell LevelMap::RefuseOffFloor(const engine::SceneObject& object) const {
-    const Cell cell = RefuseOutside(object);
+Cell LevelMap::FloorCellUnder(const engine::SceneObject& object) const {
+    const Cell cell = CellInside(object);
     if (IsWall(cell)) {
         RefusePlacement(object, fmt::format("stands on a wall at {}", cell));
     }

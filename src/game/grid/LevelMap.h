@@ -11,6 +11,10 @@
 #include "game/grid/Direction.h"
 #include "game/grid/Node.h"
 
+namespace engine {
+class SceneContents;
+} // namespace engine
+
 namespace game {
 
 class MapData;
@@ -106,12 +110,11 @@ public:
     /// Hands the grid's size to the renderer of this object, for a material that draws the cell lines.
     void ApplyMaterialProperties() const;
 
-    /// For checks while a scene file is read, on the cells of its map, if it has one: throws a `DataError` at the line
-    /// that describes the object when it stands outside the grid. One that begins inactive, such as what is there to
-    /// be copied, is left alone.
-    static void RefuseOutsideTheGrid(engine::SceneObject& object);
+    /// For the checks of a scene file, on the cells of its map, if it has one: throws a `DataError` at the line that
+    /// describes the object when it stands outside the grid. One that begins inactive is left alone.
+    static void RefuseOutsideTheGrid(const engine::SceneContents& scene, const engine::SceneObject& object);
     /// The same, and also when it stands on a wall.
-    static void RefuseOffTheFloor(engine::SceneObject& object);
+    static void RefuseOffTheFloor(const engine::SceneContents& scene, const engine::SceneObject& object);
 
     /// Takes the cells' types and flags from the colliders that stand on them.
     void BakeGrid();
@@ -124,11 +127,11 @@ private:
     void TakeCells();
     /// Throws a `DataError` at the player or a crew member who stands off the grid, on a wall, or on the cell of
     /// another of them.
-    void RefuseUnplayableStarts() const;
-    static const LevelMap* AmongTheObjectsOf(engine::SceneObject& object);
-    /// Gives the cell that the object will snap to.
-    Cell RefuseOutside(const engine::SceneObject& object) const;
-    Cell RefuseOffFloor(const engine::SceneObject& object) const;
+    void RefuseUnplayableStarts(const engine::SceneContents& scene) const;
+    /// The cell that the object will snap to. Throws a `DataError` when it stands outside the grid.
+    Cell CellInside(const engine::SceneObject& object) const;
+    /// The same, and also throws when that cell is a wall.
+    Cell FloorCellUnder(const engine::SceneObject& object) const;
 
     // The size and the cells are set apart from one another, so they can disagree for a while.
     bool HasNode(Cell coord) const { return WithinBounds(coord) && GetIndex(coord) < std::ssize(nodes); }

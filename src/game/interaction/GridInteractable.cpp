@@ -28,9 +28,9 @@ void GridInteractable::Describe(engine::Schema<GridInteractable>& schema) {
     schema.Setting("interactDirection", &GridInteractable::interactDirection);
     schema.Setting("OnInteractionStateChanged", &GridInteractable::OnInteractionStateChanged);
     // The grid would put one that occupies a cell outside it on its edge.
-    schema.AfterScene([](GridInteractable& interactable) {
+    schema.AfterScene([](GridInteractable& interactable, const engine::SceneContents& scene) {
         if (interactable.occupiesTile) {
-            LevelMap::RefuseOutsideTheGrid(interactable.Object());
+            LevelMap::RefuseOutsideTheGrid(scene, interactable.Object());
         }
     });
     schema.Action("EnableInteraction", &GridInteractable::EnableInteraction);

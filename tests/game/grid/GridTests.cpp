@@ -176,10 +176,13 @@ TEST(LevelMap, WhatTakesACellIsRefusedAtLoadOutsideTheGridAndAStopOfTheCrewOffTh
          R"(Test.json:4: "Lamp" stands at (-1, 1), outside the grid of 3 x 2 cells)"},
         {R"({"template": "Crate", "cell": [3, 0]})",
          R"(Test.json:4: "Crate" stands at (3, 0), outside the grid of 3 x 2 cells)"},
-        // What takes no cell may stand anywhere, and a stop on any cell of floor.
-        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "cell": [2, 1]}}]}},
+        // What takes no cell may stand anywhere, and a stop on any cell of floor. What begins inactive takes part only
+        // once it is activated.
+        {fmt::format(R"({}{{"name": "Round", "children": [{{"template": "Waypoint", "cell": [2, 1]}},
+                                                         {{"template": "Waypoint", "cell": [0, 0], "active": false}}]}},
                         {{"template": "Destination", "cell": [1, 0]}}, {{"template": "Weapon", "cell": [5, 5]}},
-                        {{"template": "Trap", "cell": [-3, 0]}})",
+                        {{"template": "Trap", "cell": [-3, 0]}}, {{"name": "Spares", "active": false, "children": [
+                            {{"template": "Destination", "cell": [2, 0]}}, {{"template": "Crate", "cell": [7, 0]}}]}})",
                      Patrol),
          nullptr},
     };
