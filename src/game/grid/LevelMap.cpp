@@ -11,6 +11,7 @@
 #include "engine/scene/Schema.h"
 #include "game/entities/MoveableGridEntityBase.h"
 #include "game/grid/MapData.h"
+#include "game/interaction/GridInteractable.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,12 @@ int AxisToCell(double position, double origin, double scale, int size) {
 /// A character, who needs a cell of floor to itself.
 bool NeedsFloorOfItsOwn(const engine::SceneObject& object) {
     return object.Get<MoveableGridEntityBase>() != nullptr;
+}
+
+/// Something that takes what is below it along when it leaves its cell: a character, or what can be taken or pushed.
+bool LeavesItsCell(const engine::SceneObject& object) {
+    const auto* interactable = object.Get<GridInteractable>();
+    return NeedsFloorOfItsOwn(object) || (interactable && interactable->IsMovable());
 }
 
 /// Begins with the file and line that describe the object, when there are any.
@@ -100,6 +107,12 @@ void LevelMap::RefuseUnplayableStarts(const engine::SceneContents& scene) const 
         const Cell cell = FloorCellUnder(*object);
         if (const auto [other, isFirst] = standing.try_emplace(cell, object); !isFirst) {
             RefusePlacement(*object, fmt::format("stands at {}, where \"{}\" stands too", cell, other->second->Name()));
+        }
+        for (const engine::SceneObject* above = object->Parent(); above; above = above->Parent()) {
+            if (LeavesItsCell(*above)) {
+                RefusePlacement(
+                    *object, fmt::format("is placed below \"{}\", which would carry it off its cell", above->Name()));
+            }
         }
     }
 }

@@ -126,7 +126,7 @@ private:
     /// Replaces the cells by those of the map asset, or by empty floor when there is no valid one, without a word.
     void TakeCells();
     /// Throws a `DataError` at the player or a crew member who stands off the grid, on a wall, or on the cell of
-    /// another of them.
+    /// another of them, or who is placed below something that leaves its cell, which would carry it along.
     void RefuseUnplayableStarts(const engine::SceneContents& scene) const;
     /// The cell that the object will snap to. Throws a `DataError` when it stands outside the grid.
     Cell CellInside(const engine::SceneObject& object) const;

@@ -72,6 +72,8 @@ public:
     void TriggerInteraction(engine::SceneObject& interactor);
     void EnableInteraction() { SetInteractionEnabled(true); }
     void DisableInteraction() { SetInteractionEnabled(false); }
+    /// Whether it can be taken or pushed off its cell, and so marks it `MovableEntity` as well as `Occupied`.
+    virtual bool IsMovable() const { return false; }
 
 protected:
     using AnimationTrigger = void (AnimationController::*)(std::function<void()>);
@@ -84,8 +86,6 @@ protected:
     virtual void InitializeGridPosition();
     virtual void UpdateGridNodeState(bool occupied, bool movable);
     virtual void UpdateGridNodeStateAt(Cell position, bool occupied, bool movable);
-    /// Whether it marks its cell `MovableEntity` as well as `Occupied`.
-    virtual bool IsMovable() const { return false; }
     /// It is being deactivated or destroyed.
     virtual void LeavePlay() { VacateCell(); }
 

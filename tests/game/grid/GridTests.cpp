@@ -144,6 +144,19 @@ TEST(LevelMap, ThePlayerAndTheCrewAreRefusedAtLoadUnlessEachHasAFloorCellOfItsOw
         {R"({"template": "Player", "cell": [1, 1]}, {"template": "Lamp", "cell": [0, 0]},
             {"template": "DoorSwitch", "cell": [0, 0]}, {"template": "Door", "cell": [2, 0]}, "Crate")",
          nullptr},
+        // What leaves its cell would carry along a character below it, and leave the character's cell marked.
+        {R"({"template": "Barrel", "cell": [1, 1], "children": [{"template": "Crew", "position": [1, 0, 0]}]})",
+         R"(Test.json:4: "Crew" is placed below "Barrel", which would carry it off its cell)"},
+        {R"({"template": "Bucket", "cell": [1, 1], "children": [{"template": "Crew", "position": [1, 0, 0]}]})",
+         R"(Test.json:4: "Crew" is placed below "Bucket", which would carry it off its cell)"},
+        {R"({"template": "Crate", "cell": [1, 0], "children": [{"name": "Load",
+            "children": [{"template": "Player", "position": [0, 0, 1]}]}]})",
+         R"(Test.json:5: "Player" is placed below "Crate", which would carry it off its cell)"},
+        {R"({"template": "Crew", "cell": [1, 1], "children": [{"template": "Player", "position": [-1, 0, 0]}]})",
+         R"(Test.json:4: "Player" is placed below "Crew", which would carry it off its cell)"},
+        {R"({"template": "Lamp", "cell": [0, 0], "children": [{"template": "Player", "position": [1, 0, 1]}]},
+            {"template": "Terminal", "cell": [2, 0], "children": [{"template": "Crew", "position": [0, 0, 1]}]})",
+         nullptr},
     };
     for (const auto& [objects, message] : cases) {
         ExpectRefusedOrLoaded(objects, message);
