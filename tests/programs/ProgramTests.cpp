@@ -65,6 +65,11 @@ TEST_F(ProgramTest, TheExitStatusAndTheLogTellWhatWentWrong) {
         {R"(echo 'wait 1' > part.play && echo 'play part.play /scene "Other"' | playtest Empty.json)", 1,
          R"(the state never held "Other" at /scene)"},
         {"echo 'play missing.play' | playtest Empty.json", 1, "cannot read missing.play"},
+        {"echo 'play ./self.play' > self.play && playtest Empty.json self.play", 1,
+         "line 1: play ./self.play: self.play plays itself"},
+        {"echo 'play b.play' > a.play && printf 'wait 1\\nplay a.play' > b.play && "
+         "echo 'play a.play' | playtest Empty.json",
+         1, "the scripts play one another in a ring: a.play, b.play, a.play"},
         {"echo 'key W W' | playtest Empty.json", 1, "no more arguments"},
         {"echo 'jump' | playtest Empty.json", 1, R"(found "jump")"},
         {"echo 'screenshot no/folder.png' | playtest Empty.json", 1, "could not write"},

@@ -1,12 +1,13 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Arguments.h"
@@ -161,6 +162,22 @@ void Expect(Session& session, Arguments& arguments) {
     }
 }
 
+/// Would play forever, and overflow the stack, if it played one that is playing already.
+void EnterScript(Session& session, const std::filesystem::path& file) {
+    std::vector<std::filesystem::path>& playing = session.scriptsPlaying;
+    playing.push_back(std::filesystem::weakly_canonical(file));
+    if (const auto first = std::ranges::find(playing, playing.back()); first != playing.end() - 1) {
+        if (first == playing.end() - 2) {
+            throw Failure{fmt::format("{} plays itself", file.filename().string())};
+        }
+        std::vector<std::string> ring;
+        for (auto each = first; each != playing.end(); ++each) {
+            ring.push_back(each->filename().string());
+        }
+        throw Failure{fmt::format("the scripts play one another in a ring: {}", fmt::join(ring, ", "))};
+    }
+}
+
 /// Plays another script, named from the folder of this one, up to the first of its lines after which the state holds
 /// the value, when one is given.
 void Play(Session& session, Arguments& arguments) {
@@ -171,6 +188,7 @@ void Play(Session& session, Arguments& arguments) {
     if (!script) {
         throw Failure{fmt::format("cannot read {}", file.string())};
     }
+    EnterScript(session, file);
     const std::filesystem::path folder = std::exchange(session.scriptFolder, file.parent_path());
     bool ended = false;
     std::string line;
@@ -183,6 +201,7 @@ void Play(Session& session, Arguments& arguments) {
         ended = end && Holds(*end);
     }
     session.scriptFolder = folder;
+    session.scriptsPlaying.pop_back();
     if (end && !ended) {
         throw Failure{fmt::format("the state never held {} at {}", end->value.dump(), end->place.to_string())};
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widgets.h"
 #include "game/entities/GridDoor.h"
+#include "game/entities/IGrabbable.h"
 #include "game/grid/LevelMap.h"
 #include "game/interaction/GridInteractable.h"
 #include "game/player/GridCharacterController.h"
@@ -53,6 +54,18 @@ void CheckOccupants(const LevelMap& map) {
     }
 }
 
+void CheckClaims(const LevelMap& map) {
+    for (const auto* character : Scene::Get().All<game::MoveableGridEntityBase>()) {
+        const Cell cell = character->LocalCoord();
+        Demand(character->IsDead() || map.IsOccupied(cell), "a living character's cell is not occupied", cell);
+    }
+    for (const auto* interactable : Scene::Get().All<game::GridInteractable>()) {
+        const Cell cell = interactable->GetGridPosition();
+        Demand(!game::GridInteractable::IsMarkedBySomeOn(cell) || map.IsOccupied(cell),
+               "the cell of what marks one is not occupied", cell);
+    }
+}
+
 void CheckLight(const LevelMap& map) {
     std::vector<int> lampsShining(map.Nodes().size());
     for (const auto* lamp : Scene::Get().All<game::GridLightSource>()) {
@@ -87,6 +100,7 @@ void Invariants::Check(Session& session) {
     if (const LevelMap* map = Scene::Get().First<LevelMap>()) {
         CheckBarriers(*map);
         CheckOccupants(*map);
+        CheckClaims(*map);
         CheckLight(*map);
         CheckFooting(*map);
         CheckCompany();
@@ -101,24 +115,26 @@ void Invariants::Check(Session& session) {
 
 void Invariants::CheckCompany() {
     const auto* player = GridCharacterController::Instance();
-    const std::optional<Cell> holding = player ? player->HeldCell() : std::nullopt;
-    // Held since the last check, with neither of them moved, or taken since then.
+    const auto* holding = player ? dynamic_cast<const engine::Component*>(player->GetGrabbedObject()) : nullptr;
+    const std::optional<Cell> holdingCell = player ? player->HeldCell() : std::nullopt;
+    // Taken since the last check, maybe after letting go of another; or held since then, with neither of them moved.
     const auto wasThere = [&](const game::MoveableGridEntityBase* character, Cell cell) {
-        return !held || (held == cell && std::ranges::any_of(standing, [&](const auto& before) {
-                             return before.first == character && before.second == cell;
-                         }));
+        return held != holding || (heldCell == cell && std::ranges::any_of(standing, [&](const auto& before) {
+                                       return before.first == character && before.second == cell;
+                                   }));
     };
     std::vector<std::pair<engine::Ref<game::MoveableGridEntityBase>, Cell>> now;
     for (auto* character : Scene::Get().All<game::MoveableGridEntityBase>()) {
         const Cell cell = character->LocalCoord();
         if (player && !player->IsDead() && character != player && !character->IsDead()) {
             Demand(cell != player->LocalCoord(), "somebody shares the player's cell", cell);
-            Demand(cell != holding || wasThere(character, cell), "somebody is inside what the player holds", cell);
+            Demand(cell != holdingCell || wasThere(character, cell), "somebody is inside what the player holds", cell);
             now.emplace_back(character, cell);
         }
     }
     standing = std::move(now);
     held = holding;
+    heldCell = holdingCell;
 }
 
 } // namespace playtest

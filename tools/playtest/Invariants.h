@@ -7,6 +7,9 @@
 #include "engine/core/Cell.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Component;
+}
 namespace game {
 class MoveableGridEntityBase;
 }
@@ -26,7 +29,8 @@ private:
 
     // As they were at the last check. One may stand in what the player holds if it was there before it was taken.
     std::vector<std::pair<engine::Ref<game::MoveableGridEntityBase>, engine::Cell>> standing;
-    std::optional<engine::Cell> held;
+    engine::Ref<const engine::Component> held;
+    std::optional<engine::Cell> heldCell;
 };
 
 } // namespace playtest

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
@@ -54,6 +55,8 @@ public:
     bool declinesToQuit = false;
     /// That of the script being played, from which it names others.
     std::filesystem::path scriptFolder;
+    /// The scripts being played, each within the one before, so that none comes to play itself.
+    std::vector<std::filesystem::path> scriptsPlaying;
 
     void RunFrame();
     void Wait(float seconds);

@@ -76,6 +76,9 @@ int main(int argc, char** argv) try {
         std::ifstream script{scriptFile};
         Session session{options};
         session.scriptFolder = std::filesystem::path{scriptFile}.parent_path();
+        if (!scriptFile.empty()) {
+            session.scriptsPlaying.push_back(std::filesystem::weakly_canonical(scriptFile));
+        }
         return RunScript(session, scriptFile.empty() ? std::cin : script);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : BadInput;

@@ -45,8 +45,8 @@ void GridEntityBase::InitializeGridPosition() {
     if (LevelMap* map = CurrentMap()) {
         localCoord = map->WorldToGrid(Object().Position());
         Object().SetPosition(WorldCoord());
-        // One that claims no cell leaves it to a character who starts there.
-        map->SetOccupied(localCoord, occupiesTile || OccupantOf(localCoord, this));
+        // One that claims no cell leaves it to whatever else starts there, whether before or after it.
+        map->SetOccupied(localCoord, occupiesTile || SharesItsCell());
     }
 }
 

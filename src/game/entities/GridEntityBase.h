@@ -26,8 +26,8 @@ public:
     /// The centre of its cell, or zero before it has needed the map.
     glm::vec3 WorldCoord() const;
 
-    /// Snaps to the cell under the object, and claims or frees that cell according to `occupiesTile`, but leaves a
-    /// character's claim on it.
+    /// Snaps to the cell under the object, and claims or frees that cell according to `occupiesTile`, but leaves the
+    /// claim of a character, or the mark of an interactable, on it.
     virtual void InitializeGridPosition();
 
 protected:

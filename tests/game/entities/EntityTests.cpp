@@ -115,6 +115,24 @@ TEST(Step, WallsAndClosedDoorsStayOccupiedWhoeverLeavesThem) {
     EXPECT_TRUE(level.Map().IsOccupied({2, 0}));
 }
 
+TEST(Start, WhatTakesNoCellLeavesTheMarksOfWhatSharesItWhicheverComesFirst) {
+    // A stop or a weapon leaves the cell flagged as the thing alone would, in whichever order the file lists them.
+    const auto flags = [](const std::string& objects) {
+        TestLevel level{{"@.."}, {.objects = objects}};
+        return int{level.Map().GetNode(1, 0).Bitmask()};
+    };
+    for (const char* thing : {"Barrel", "Crate", "DoorSwitch", "Terminal"}) {
+        const std::string alone = fmt::format(R"({{"template": "{}", "cell": [1, 0]}})", thing);
+        const int marked = flags(alone);
+        ASSERT_TRUE(marked & 1 << Node::OccupiedBit) << thing;
+        for (const char* sharer : {"Waypoint", "Destination", "Weapon"}) {
+            const std::string other = fmt::format(R"({{"template": "{}", "cell": [1, 0]}})", sharer);
+            EXPECT_EQ(flags(fmt::format("{}, {}", alone, other)), marked) << sharer << " after " << thing;
+            EXPECT_EQ(flags(fmt::format("{}, {}", other, alone)), marked) << sharer << " before " << thing;
+        }
+    }
+}
+
 TEST(Step, AStunnedPlayerSpendsItsAttemptsAndALockedOneOnlyTurns) {
     TestLevel level{"@.."};
     level.Player().GetEntityStatus()->Stun(2);
