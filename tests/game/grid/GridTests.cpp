@@ -207,13 +207,18 @@ TEST(LevelMap, ValuesThatCanMeanNothingAreRefusedAtLoad) {
          "Test.json:4: /objects/3/children/0/GasPipeTrap/trapDirection: expected one step along an axis: [1, 0], [-1, "
          "0], [0, 1] or [0, -1], found [5, "
          "-7]"},
-        {R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"totalVisionDistance": -1}})",
-         "Test.json:4: /objects/3/children/0/GridEnemy/totalVisionDistance: expected a number of at least 0, found -1"},
-        {R"({"template": "Lamp", "cell": [1, 1], "GridLightSource": {"lightRadius": -2}})",
-         "Test.json:4: /objects/3/children/0/GridLightSource/lightRadius: expected a number from 0 to 1024, found -2"},
+        // Lengths that would take memory and time without bound.
+        {R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"totalVisionDistance": 1025}})",
+         "Test.json:4: /objects/3/children/0/GridEnemy/totalVisionDistance: expected a number of at most 1024, found "
+         "1025"},
+        {R"({"template": "Lamp", "cell": [1, 1], "GridLightSource": {"lightRadius": 1025}})",
+         "Test.json:4: /objects/3/children/0/GridLightSource/lightRadius: expected a number of at most 1024, found "
+         "1025"},
+        // A length of 0 or less means a band or a disc of none but the own cell.
         {R"({"template": "Trap", "cell": [1, 1], "GridTrap": {"trapDirection": [0, -1]}},
-            {"template": "Crew", "cell": [1, 0], "GridEnemy": {"totalVisionDistance": 0, "darkVisionDistance": 0}},
-            {"template": "Lamp", "cell": [0, 1], "GridLightSource": {"lightRadius": 0}})",
+            {"template": "Crew", "cell": [1, 0], "GridEnemy": {"totalVisionDistance": -1, "darkVisionDistance": -9}},
+            {"template": "Lamp", "cell": [0, 1], "GridLightSource": {"lightRadius": -2}},
+            {"template": "Lamp", "cell": [2, 1], "GridLightSource": {"lightRadius": 1024}})",
          nullptr},
     };
     for (const auto& [objects, message] : cases) {
