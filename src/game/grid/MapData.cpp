@@ -39,8 +39,7 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
     return stored;
 }
 
-std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
-                                       StoredIndex index) {
+std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes) {
     if (!(scale > 0.0f && scale <= LevelMap::MaxScale)) {
         return GridFault{.member = "scale",
                          .expected = fmt::format("a number above 0 and at most {}", LevelMap::MaxScale),
@@ -77,10 +76,6 @@ std::optional<GridFault> FindGridFault(float scale, int width, int height, std::
         } else if (Cell{node.x, node.y} != cell) {
             fault.expected = fmt::format("the cell {}, as the cells come row by row, each once", cell);
             fault.found = fmt::format("{}", Cell{node.x, node.y});
-        } else if (index == StoredIndex::Checked && node.gridBufferIndex != position &&
-                   node.gridBufferIndex != position % Node::IndexRange) {
-            fault.cellMember = "gridBufferIndex";
-            fault.expected = fmt::format("{}, the index of the cell {}", position, cell);
         } else {
             continue;
         }
@@ -111,8 +106,7 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
             map.TakeFloorPlan(reader.plan, data);
         }
         // Measures that the map would not use leave it the default grid, as it says when the map starts.
-        if (const std::optional<GridFault> fault =
-                FindGridFault(map.scale, map.width, map.height, map.nodes, StoredIndex::Ignored);
+        if (const std::optional<GridFault> fault = FindGridFault(map.scale, map.width, map.height, map.nodes);
             fault && !fault->leavesDefaultGrid && data.Find("nodes")) {
             RefuseGrid(data, "nodes", *fault);
         }
@@ -135,7 +129,7 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
 }
 
 std::string MapData::Fault() const {
-    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes, StoredIndex::Ignored);
+    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes);
     std::string problem;
     if (!fault) {
         return problem;

@@ -49,15 +49,10 @@ struct GridFault {
     bool leavesDefaultGrid = false;
 };
 
-/// Whether a stored cell's index must be its own. A map asset's is ignored, as each cell takes its position in the
-/// list.
-enum class StoredIndex { Ignored, Checked };
-
 /// The first thing that keeps stored cells from making a grid, if any. A grid has a scale above 0 and up to
 /// `LevelMap::MaxScale`, sides of 1 to `LevelMap::MaxSide` cells, and each of its cells once, row by row, each with its
-/// own x and y, and its own index where that is checked.
-std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
-                                       StoredIndex index);
+/// own x and y. The index that a cell stores is not read: each takes its position in the list.
+std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes);
 /// Throws a `DataError` at the place of `fault` in `grid`, whose cells are the records under `cellsKey`.
 [[noreturn]] void RefuseGrid(const engine::Data& grid, std::string_view cellsKey, const GridFault& fault);
 

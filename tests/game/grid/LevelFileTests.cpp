@@ -46,6 +46,10 @@ TEST(LevelFile, ReplacesTheGridAndFillsInWhatItLeavesOut) {
              {TwoCellsWith(R"("scale":1)", R"("scale":32)"), TwoCellsWith(R"("scale":1)", R"("scale":32)")},
              {R"({"levelNodes":[{},{"x":1,"type":1,"gridBufferIndex":1}],"height":1,"width":2,"scale":1,"by":"me"})",
               TwoCells},
+             // Each cell takes its place in the list as its index.
+             {R"({"scale":1,"width":2,"height":1,"levelNodes":[{},{"x":1,"type":1,"bitmask":1}]})", TwoCells},
+             {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":0)"), TwoCells},
+             {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":-65537)"), TwoCells},
          }) {
         EXPECT_TRUE(Load(level, text));
         EXPECT_EQ(SavedText(), expected);
@@ -63,11 +67,13 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
                             {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [1, 1, 7, 3]}]}})"}};
         EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Vent needs a VentManager")));
         level.Walk("R");
+        // The cells carry no index: each takes its place in the list.
         LevelMapData data{1.0f, size.x, size.y, {}};
         for (int index = 0; index < size.x * size.y; ++index) {
-            data.levelNodes.push_back({index % size.x, index / size.x, index});
+            data.levelNodes.push_back({index % size.x, index / size.x});
         }
         ASSERT_TRUE(SaveManager::LoadLevelMapData(data, &level.Map()));
+        EXPECT_EQ(level.Map().Nodes().back().gridBufferIndex, size.x * size.y - 1);
 
         level.First<GridLightSource>().Toggle();
         level.First<GridDoor>().Toggle();
@@ -102,17 +108,13 @@ TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
         {TwoCellsWith(R"("scale":1)", R"("scale":1e-50)"), true, scaleFault + "1e-50"},
         {TwoCellsWith(R"("x":1)", R"("x":2)"), true, ":1: /levelNodes/1/x: expected a column from 0 to 1, found 2"},
         {TwoCellsWith(R"("x":1)", R"("x":1.5)"), true, ":1: /levelNodes/1/x: expected a whole number, found 1.5"},
-        // Each cell comes once, in its place, with its own index.
+        // Each cell comes once, in its place.
         {TwoCellsWith(R"("x":1,"y":0,"gridBufferIndex":1)", R"("x":0,"y":0,"gridBufferIndex":0)"), true,
          ":1: /levelNodes/1: " + outOfPlace + "(0, 0)"},
         {R"({"scale":1,"width":2,"height":1,"levelNodes":[{},{}]})", true,
          ":1: /levelNodes/1: " + outOfPlace + "(0, 0)"},
         {R"({"scale":1,"width":2,"height":1,"levelNodes":[{"x":1,"gridBufferIndex":1},{}]})", true,
          ":1: /levelNodes/0: expected the cell (0, 0), as the cells come row by row, each once, found (1, 0)"},
-        {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":0)"), true,
-         ":1: /levelNodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 0"},
-        {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":65537)"), true,
-         "/levelNodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 65537"},
         {TwoCellsWith(R"("type":1)", R"("type":3)"), true,
          ":1: /levelNodes/1/type: expected a whole number from 0 to 2, found 3"},
         {TwoCellsWith(R"("type":1)", R"("type":257)"), true, "/levelNodes/1/type: expected a whole number from 0 to 2"},
