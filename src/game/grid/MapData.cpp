@@ -41,12 +41,6 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
 
 std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
                                        std::string_view cellsKey) {
-    if (!(scale > 0.0f && scale <= LevelMap::MaxScale)) {
-        return GridFault{.member = "scale",
-                         .expected = fmt::format("a number above 0 and at most {}", LevelMap::MaxScale),
-                         .problem = fmt::format("has a scale of {}", scale),
-                         .leavesDefaultGrid = true};
-    }
     const std::pair<std::string_view, int> sides[]{{"width", width}, {"height", height}};
     const std::string measures = fmt::format("has a width of {} and a height of {}", width, height);
     for (const auto& [side, size] : sides) {
@@ -60,6 +54,12 @@ std::optional<GridFault> FindGridFault(float scale, int width, int height, std::
             return GridFault{
                 .member = side, .expected = fmt::format("at most {} cells", LevelMap::MaxSide), .problem = measures};
         }
+    }
+    if (std::optional<std::string> expected = LevelMap::ExpectedScale(scale, width, height)) {
+        return GridFault{.member = "scale",
+                         .expected = *expected,
+                         .problem = fmt::format("has a scale of {}: expected {}", scale, *expected),
+                         .leavesDefaultGrid = true};
     }
     if (std::ssize(nodes) != std::int64_t{width} * height) {
         return GridFault{.member = cellsKey,
@@ -130,6 +130,11 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
     scale = plan.CellSize();
     width = plan.Width();
     height = plan.Height();
+    // The default cell size suits every plan.
+    if (const std::optional<std::string> expected = LevelMap::ExpectedScale(scale, width, height);
+        expected && plan.CellSizeGiven()) {
+        plan.CellSizeGiven()->Expected(*expected);
+    }
     for (const Cell cell : plan.CellsWithin(nullptr)) {
         const auto isAmong = [&](std::string_view kind) {
             const engine::Data* characters = legend.Find(kind);

@@ -51,9 +51,9 @@ struct GridFault {
     bool leavesDefaultGrid = false;
 };
 
-/// The first thing that keeps stored cells, listed under `cellsKey`, from making a grid, if any. A grid has a scale
-/// above 0 and up to `LevelMap::MaxScale`, sides of 1 to `LevelMap::MaxSide` cells, and each of its cells once, row by
-/// row, each with its own x and y. The index that a cell stores is not read: each takes its position in the list.
+/// The first thing that keeps stored cells, listed under `cellsKey`, from making a grid, if any. A grid has sides of 1
+/// to `LevelMap::MaxSide` cells, a scale that `LevelMap::ExpectedScale` takes, and each of its cells once, row by row,
+/// each with its own x and y. The index that a cell stores is not read: each takes its position in the list.
 std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
                                        std::string_view cellsKey);
 /// Throws a `DataError` at the place of `fault` in `grid`.

@@ -43,7 +43,7 @@ TEST(LevelFile, ReplacesTheGridAndFillsInWhatItLeavesOut) {
     for (const auto& [text, expected] : {
              std::pair{odd, odd},
              {TwoCellsWith(R"("scale":1)", R"("scale":0.7)"), TwoCellsWith(R"("scale":1)", R"("scale":0.7)")},
-             {TwoCellsWith(R"("scale":1)", R"("scale":32)"), TwoCellsWith(R"("scale":1)", R"("scale":32)")},
+             {TwoCellsWith(R"("scale":1)", R"("scale":16384)"), TwoCellsWith(R"("scale":1)", R"("scale":16384)")},
              {R"({"levelNodes":[{},{"x":1,"type":1,"gridBufferIndex":1}],"height":1,"width":2,"scale":1,"by":"me"})",
               TwoCells},
              // Each cell takes its place in the list as its index.
@@ -88,7 +88,9 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
 TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
     TestLevel level{"#.#"};
     const std::string before = SavedText();
-    const std::string scaleFault = ":1: /scale: expected a number above 0 and at most 32, found ";
+    const std::string scaleFault =
+        ":1: /scale: expected a number above 0 and at most 16384, so that the longer side of "
+        "2 cells spans at most 32768 units, found ";
     const std::string outOfPlace = "expected the cell (1, 0), as the cells come row by row, each once, found ";
     // What parses is told as invalid data, what does not as a failed load.
     const std::tuple<std::string, bool, std::string> cases[]{
@@ -102,7 +104,7 @@ TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
         {TwoCellsWith(R"("width":2)", R"("width":1025)"), true, ":1: /width: expected at most 1024 cells, found 1025"},
         {TwoCellsWith(R"("scale":1)", R"("scale":0)"), true, scaleFault + "0"},
         {TwoCellsWith(R"("scale":1)", R"("scale":-1)"), true, scaleFault + "-1"},
-        {TwoCellsWith(R"("scale":1)", R"("scale":32.01)"), true, scaleFault + "32.01"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":16384.01)"), true, scaleFault + "16384.01"},
         {TwoCellsWith(R"("scale":1)", R"("scale":3.4e38)"), true, scaleFault + "3.4e+38"},
         {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"), true, scaleFault + "1e+39"},
         {TwoCellsWith(R"("scale":1)", R"("scale":1e-50)"), true, scaleFault + "1e-50"},
@@ -146,15 +148,24 @@ TEST(LevelFile, WhatASaveWritesLoadsBackAndWhatWouldNotIsRefused) {
     TestLevel level{".#"};
     LevelMap& map = level.Map();
     // Near a million values, and past them: the widest grid with as many rows as each file can hold; then one side
-    // too long.
-    const std::tuple<Cell, bool, const char*> cases[] = {
-        {{LevelMap::MaxSide, 300}, true, nullptr},
-        {{LevelMap::MaxSide, 400}, false, "values"},
-        {{LevelMap::MaxSide + 1, 1}, false, "LevelData/Level.json:1: /width: expected at most 1024 cells, found 1025"},
+    // too long, and one too wide at its scale.
+    const std::tuple<Cell, float, bool, const char*> cases[] = {
+        {{LevelMap::MaxSide, 300}, 1.0f, true, nullptr},
+        {{LevelMap::MaxSide, 400}, 1.0f, false, "values"},
+        {{LevelMap::MaxSide + 1, 1},
+         1.0f,
+         false,
+         "LevelData/Level.json:1: /width: expected at most 1024 cells, found 1025"},
+        {{4, 2}, 8192.0f, true, nullptr},
+        {{LevelMap::MaxSide, 1},
+         32.5f,
+         false,
+         "LevelData/Level.json:1: /scale: expected a number above 0 and at most 32, so that the longer side of 1024 "
+         "cells spans at most 32768 units, found 32.5"},
     };
-    for (const auto& [size, saves, fault] : cases) {
-        SCOPED_TRACE(fmt::format("{}", size));
-        map.SetGridDimensions(1.0f, size.x, size.y);
+    for (const auto& [size, scale, saves, fault] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", size, scale));
+        map.SetGridDimensions(scale, size.x, size.y);
         map.GenerateGrid();
         EXPECT_EQ(LevelManager::SaveCurrentLevel("Level"), saves);
         map.GenerateGrid(1, 1);
