@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 std::string DescribeLimits(const SettingInfo& setting) {
+    if (!std::isfinite(setting.lowest)) {
+        return fmt::format("a number of at most {}", setting.highest);
+    }
     if (std::isfinite(setting.highest)) {
         return fmt::format("a number from {} to {}", setting.lowest, setting.highest);
     }
@@ -52,7 +55,7 @@ void Description::Read(Reader& reader, std::span<const Data* const> layers, void
     for (const SettingInfo& setting : settings) {
         const Data* given = FindInLayers(layers, setting.name);
         if (given) {
-            if (std::isfinite(setting.lowest)) {
+            if (std::isfinite(setting.lowest) || std::isfinite(setting.highest)) {
                 CheckLimits(setting, *given);
             }
             setting.read(reader, *given, setting.locate(target));

@@ -48,6 +48,7 @@ FloorPlan::FloorPlan(const Data& scene) {
         if (cellSize <= 0.0f) {
             size->Expected("a number above 0");
         }
+        cellSizeGiven = size;
     }
     if (const Data* plan = scene.Find("plan")) {
         for (const Data& row : plan->Items()) {

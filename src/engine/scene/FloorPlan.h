@@ -20,6 +20,8 @@ public:
     int Width() const { return width; }
     int Height() const { return static_cast<int>(rows.size()); }
     float CellSize() const { return cellSize; }
+    /// Where the scene gives the cell size, for a fault found while the scene is read; none when it does not.
+    const Data* CellSizeGiven() const { return cellSizeGiven; }
     char At(Cell cell) const;
     glm::vec3 CentreOf(Cell cell) const;
 
@@ -31,6 +33,7 @@ private:
     std::vector<std::string> rows;
     int width = 0;
     float cellSize = 1.0f;
+    const Data* cellSizeGiven = nullptr;
 };
 
 } // namespace engine

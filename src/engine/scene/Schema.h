@@ -65,8 +65,12 @@ public:
         setting.lowestExcluded = true;
         return AtLeast(lowest);
     }
-    SettingRules& Between(float lowest, float highest) {
+    SettingRules& AtMost(float highest) {
         setting.highest = highest;
+        return *this;
+    }
+    SettingRules& Between(float lowest, float highest) {
+        AtMost(highest);
         return AtLeast(lowest);
     }
     SettingRules& Required() {

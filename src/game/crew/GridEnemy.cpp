@@ -29,8 +29,10 @@ ENGINE_COMPONENT(GridEnemy);
 
 void GridEnemy::Describe(engine::Schema<GridEnemy>& schema) {
     schema.Extends<ReactiveGridEntity>();
-    schema.Setting("totalVisionDistance", &GridEnemy::totalVisionDistance).AtLeast(0.0f);
-    schema.Setting("darkVisionDistance", &GridEnemy::darkVisionDistance).AtLeast(0.0f);
+    // A band of 0 or less cells is none. Each look clamps both lengths for the next, so only the first look takes a
+    // long band as given, and the bound keeps that look short.
+    schema.Setting("totalVisionDistance", &GridEnemy::totalVisionDistance).AtMost(LevelMap::MaxSide);
+    schema.Setting("darkVisionDistance", &GridEnemy::darkVisionDistance);
     schema.Setting("targetTag", &GridEnemy::targetTag);
     schema.Setting("destinationCoord", &GridEnemy::destinationCoord);
     schema.Setting("lastDestinationCoord", &GridEnemy::lastDestinationCoord);

@@ -58,7 +58,10 @@ void LevelMap::Describe(engine::Schema<LevelMap>& schema) {
     schema.Setting("gridScale", &LevelMap::gridScale).Above(0.0f);
     schema.Setting("mapData", &LevelMap::mapData);
     // The cells are there for the checks of all other components, which wait for the whole scene.
-    schema.AfterRead([](LevelMap& map, const engine::Data& /*data*/, engine::Reader& /*reader*/) { map.TakeCells(); });
+    schema.AfterRead([](LevelMap& map, const engine::Data& data, engine::Reader& /*reader*/) {
+        map.RefuseOwnScale(data);
+        map.TakeCells();
+    });
     schema.AfterScene([](LevelMap& map, const engine::SceneContents& scene) { map.RefuseUnplayableStarts(scene); });
 }
 
@@ -232,6 +235,25 @@ void LevelMap::LoadMapData() {
     TakeCells();
     MapLog.Info(engine::Tint::Plain, "Loaded map data: {}x{} at scale {}, walls={}", gridWidth, gridHeight, gridScale,
                 std::ranges::count_if(nodes, &Node::IsWall));
+}
+
+std::optional<std::string> LevelMap::ExpectedScale(float scale, int width, int height) {
+    const int longer = std::max({width, height, 1});
+    const float most = MaxExtent / static_cast<float>(longer);
+    if (scale > 0.0f && scale <= most) {
+        return std::nullopt;
+    }
+    return fmt::format("a number above 0 and at most {}, so that the longer side of {} {} spans at most {} units", most,
+                       longer, longer == 1 ? "cell" : "cells", MaxExtent);
+}
+
+void LevelMap::RefuseOwnScale(const engine::Data& data) const {
+    if (const std::optional<std::string> expected = ExpectedScale(gridScale, gridWidth, gridHeight)) {
+        if (const engine::Data* given = data.Find("gridScale")) {
+            given->Expected(*expected);
+        }
+        data.Fail(fmt::format("expected a gridScale that is {}, found {}", *expected, gridScale));
+    }
 }
 
 void LevelMap::SetGridDimensions(float scale, int width, int height) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -12,6 +13,7 @@
 #include "game/grid/Node.h"
 
 namespace engine {
+class Data;
 class SceneContents;
 } // namespace engine
 
@@ -26,11 +28,15 @@ public:
 
     /// The limit of settings that count cells.
     static constexpr int MaxSide = 1024;
-    /// The longest edge of a cell that a frame can draw. It keeps every point of the largest grid within 2^16 units of
-    /// its corner, where a float still tells apart points 1/256 of a unit apart: finer than a pixel of a camera that
-    /// shows 10 units over the 2160 pixels of a tall screen. Beyond it steps and models are drawn ever more jagged, and
-    /// far beyond it their positions overflow and the frame is black.
-    static constexpr float MaxScale = 32.0f;
+    /// The farthest that a grid reaches from its corner, in world units, that a frame can draw: the scale times the
+    /// longer side. It keeps every point of the grid within 2^16 units of its corner, where a float still tells apart
+    /// points 1/256 of a unit apart: finer than a pixel of a camera that shows 10 units over the 2160 pixels of a tall
+    /// screen. Beyond it steps and models are drawn ever more jagged, and far beyond it their positions overflow and
+    /// the frame is black.
+    static constexpr float MaxExtent = 32768.0f;
+    /// What a grid of these sides needs of its scale, such as "a number above 0 and at most 32, so that …", when
+    /// `scale` is not that; none when it is.
+    static std::optional<std::string> ExpectedScale(float scale, int width, int height);
 
     int GridWidth() const { return gridWidth; }
     int GridHeight() const { return gridHeight; }
@@ -123,6 +129,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// Throws a `DataError` at the grid's own scale, in the grid's settings `data`, when the grid cannot be drawn at
+    /// it.
+    void RefuseOwnScale(const engine::Data& data) const;
     /// Replaces the cells by those of the map asset, or by empty floor when there is no valid one, without a word.
     void TakeCells();
     /// Throws a `DataError` at the player or a crew member who stands off the grid, on a wall, or on the cell of

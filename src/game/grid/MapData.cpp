@@ -40,31 +40,40 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes) {
 }
 
 std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
-                                       StoredIndex index) {
-    if (!(scale > 0.0f && scale <= LevelMap::MaxScale)) {
-        return GridFault{.member = "scale",
-                         .expected = fmt::format("a number above 0 and at most {}", LevelMap::MaxScale),
-                         .leavesDefaultGrid = true};
-    }
+                                       std::string_view cellsKey) {
     const std::pair<std::string_view, int> sides[]{{"width", width}, {"height", height}};
+    const std::string measures = fmt::format("has a width of {} and a height of {}", width, height);
     for (const auto& [side, size] : sides) {
         if (size < 1) {
-            return GridFault{.member = side, .expected = "a whole number above 0", .leavesDefaultGrid = true};
+            return GridFault{
+                .member = side, .expected = "a whole number above 0", .problem = measures, .leavesDefaultGrid = true};
         }
     }
     for (const auto& [side, size] : sides) {
         if (size > LevelMap::MaxSide) {
-            return GridFault{.member = side, .expected = fmt::format("at most {} cells", LevelMap::MaxSide)};
+            return GridFault{
+                .member = side, .expected = fmt::format("at most {} cells", LevelMap::MaxSide), .problem = measures};
         }
     }
+    if (std::optional<std::string> expected = LevelMap::ExpectedScale(scale, width, height)) {
+        return GridFault{.member = "scale",
+                         .expected = *expected,
+                         .problem = fmt::format("has a scale of {}: expected {}", scale, *expected),
+                         .leavesDefaultGrid = true};
+    }
     if (std::ssize(nodes) != std::int64_t{width} * height) {
-        return GridFault{.expected = fmt::format("a list of {} x {} cells", width, height), .leavesDefaultGrid = true};
+        return GridFault{.member = cellsKey,
+                         .expected = fmt::format("a list of {} x {} cells", width, height),
+                         .problem = fmt::format("holds {} {}, where {} x {} need {}", nodes.size(),
+                                                nodes.size() == 1 ? "cell" : "cells", width, height,
+                                                std::int64_t{width} * height),
+                         .leavesDefaultGrid = true};
     }
     for (std::size_t place = 0; place < nodes.size(); ++place) {
         const LevelNode& node = nodes[place];
         const int position = static_cast<int>(place);
         const Cell cell{position % width, position / width};
-        GridFault fault{.cell = place};
+        GridFault fault{.member = cellsKey, .cell = place};
         if (node.x < 0 || node.x >= width) {
             fault.cellMember = "x";
             fault.expected = fmt::format("a column from 0 to {}", width - 1);
@@ -77,20 +86,18 @@ std::optional<GridFault> FindGridFault(float scale, int width, int height, std::
         } else if (Cell{node.x, node.y} != cell) {
             fault.expected = fmt::format("the cell {}, as the cells come row by row, each once", cell);
             fault.found = fmt::format("{}", Cell{node.x, node.y});
-        } else if (index == StoredIndex::Checked && node.gridBufferIndex != position &&
-                   node.gridBufferIndex != position % Node::IndexRange) {
-            fault.cellMember = "gridBufferIndex";
-            fault.expected = fmt::format("{}, the index of the cell {}", position, cell);
         } else {
             continue;
         }
+        fault.problem = fmt::format("has at {}/{}{}{}: expected {}", cellsKey, place,
+                                    fault.cellMember.empty() ? "" : "/", fault.cellMember, fault.expected);
         return fault;
     }
     return std::nullopt;
 }
 
-void RefuseGrid(const engine::Data& grid, std::string_view cellsKey, const GridFault& fault) {
-    const engine::Data& measure = grid.At(fault.member.empty() ? cellsKey : fault.member);
+void RefuseGrid(const engine::Data& grid, const GridFault& fault) {
+    const engine::Data& measure = grid.At(fault.member);
     const engine::Data& cell = fault.cell ? measure.Items()[*fault.cell] : measure;
     const engine::Data& place = fault.cellMember.empty() ? cell : cell.At(fault.cellMember);
     if (fault.found.empty()) {
@@ -111,10 +118,9 @@ void MapData::Describe(engine::Schema<MapData>& schema) {
             map.TakeFloorPlan(reader.plan, data);
         }
         // Measures that the map would not use leave it the default grid, as it says when the map starts.
-        if (const std::optional<GridFault> fault =
-                FindGridFault(map.scale, map.width, map.height, map.nodes, StoredIndex::Ignored);
+        if (const std::optional<GridFault> fault = FindGridFault(map.scale, map.width, map.height, map.nodes, "nodes");
             fault && !fault->leavesDefaultGrid && data.Find("nodes")) {
-            RefuseGrid(data, "nodes", *fault);
+            RefuseGrid(data, *fault);
         }
     });
 }
@@ -124,6 +130,11 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
     scale = plan.CellSize();
     width = plan.Width();
     height = plan.Height();
+    // The default cell size suits every plan.
+    if (const std::optional<std::string> expected = LevelMap::ExpectedScale(scale, width, height);
+        expected && plan.CellSizeGiven()) {
+        plan.CellSizeGiven()->Expected(*expected);
+    }
     for (const Cell cell : plan.CellsWithin(nullptr)) {
         const auto isAmong = [&](std::string_view kind) {
             const engine::Data* characters = legend.Find(kind);
@@ -135,23 +146,11 @@ void MapData::TakeFloorPlan(const engine::FloorPlan& plan, const engine::Data& l
 }
 
 std::string MapData::Fault() const {
-    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes, StoredIndex::Ignored);
-    std::string problem;
+    const std::optional<GridFault> fault = FindGridFault(scale, width, height, nodes, "nodes");
     if (!fault) {
-        return problem;
+        return {};
     }
-    if (fault->member == "scale") {
-        problem = fmt::format("has a scale of {}", scale);
-    } else if (!fault->member.empty()) {
-        problem = fmt::format("has a width of {} and a height of {}", width, height);
-    } else if (!fault->cell) {
-        problem = fmt::format("holds {} {}, where {} x {} need {}", nodes.size(), nodes.size() == 1 ? "cell" : "cells",
-                              width, height, std::int64_t{width} * height);
-    } else {
-        problem = fmt::format("has at nodes/{}{}{}: expected {}", *fault->cell, fault->cellMember.empty() ? "" : "/",
-                              fault->cellMember, fault->expected);
-    }
-    return name.empty() ? problem : fmt::format("{}/{}.json {}", Folder, name, problem);
+    return name.empty() ? fault->problem : fmt::format("{}/{}.json {}", Folder, name, fault->problem);
 }
 
 void MapData::SaveMapData(float mapScale, int mapWidth, int mapHeight, std::span<const Node> sourceNodes,

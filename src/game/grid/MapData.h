@@ -34,7 +34,7 @@ std::vector<LevelNode> ToLevelNodes(std::span<const Node> nodes);
 
 /// Where stored cells fail to make a grid, and what was expected there.
 struct GridFault {
-    /// "scale", "width" or "height"; empty for the list of cells.
+    /// "scale", "width", "height" or the member that lists the cells.
     std::string_view member = {};
     /// For a fault of one cell, its position in the list.
     std::optional<std::size_t> cell = {};
@@ -44,22 +44,20 @@ struct GridFault {
     std::string expected = {};
     /// Told after what was expected when the value at fault would not show it by itself.
     std::string found = {};
+    /// The fault in words, after the name of what has it, such as "has a width of 0 and a height of 2".
+    std::string problem = {};
     /// The grid's measures are at fault rather than its content, so a map asset that has it is read, and yields to
     /// the default grid.
     bool leavesDefaultGrid = false;
 };
 
-/// Whether a stored cell's index must be its own. A map asset's is ignored, as each cell takes its position in the
-/// list.
-enum class StoredIndex { Ignored, Checked };
-
-/// The first thing that keeps stored cells from making a grid, if any. A grid has a scale above 0 and up to
-/// `LevelMap::MaxScale`, sides of 1 to `LevelMap::MaxSide` cells, and each of its cells once, row by row, each with its
-/// own x and y, and its own index where that is checked.
+/// The first thing that keeps stored cells, listed under `cellsKey`, from making a grid, if any. A grid has sides of 1
+/// to `LevelMap::MaxSide` cells, a scale that `LevelMap::ExpectedScale` takes, and each of its cells once, row by row,
+/// each with its own x and y. The index that a cell stores is not read: each takes its position in the list.
 std::optional<GridFault> FindGridFault(float scale, int width, int height, std::span<const LevelNode> nodes,
-                                       StoredIndex index);
-/// Throws a `DataError` at the place of `fault` in `grid`, whose cells are the records under `cellsKey`.
-[[noreturn]] void RefuseGrid(const engine::Data& grid, std::string_view cellsKey, const GridFault& fault);
+                                       std::string_view cellsKey);
+/// Throws a `DataError` at the place of `fault` in `grid`.
+[[noreturn]] void RefuseGrid(const engine::Data& grid, const GridFault& fault);
 
 /// A stored level. Written in a scene as {"walls": "# ", "furniture": "T"}, it is that scene's floor plan. Furniture is
 /// occupied floor: sight and light pass it, and crew go round it once they have seen it.

@@ -62,8 +62,8 @@ LevelMapData ReadLevel(const Data& file) {
                                    CellMember(cell, "bitmask", std::numeric_limits<std::uint8_t>::max())});
     }
     if (const std::optional<GridFault> fault =
-            FindGridFault(data.scale, data.width, data.height, data.levelNodes, StoredIndex::Checked)) {
-        RefuseGrid(file, "levelNodes", *fault);
+            FindGridFault(data.scale, data.width, data.height, data.levelNodes, "levelNodes")) {
+        RefuseGrid(file, *fault);
     }
     return data;
 }
@@ -144,7 +144,7 @@ std::optional<LevelMapData> CreateLevelMapData(const LevelMap* map) {
 }
 
 bool LoadLevelMapData(const LevelMapData& data, LevelMap* map) {
-    if (!map || FindGridFault(data.scale, data.width, data.height, data.levelNodes, StoredIndex::Checked)) {
+    if (!map || FindGridFault(data.scale, data.width, data.height, data.levelNodes, "levelNodes")) {
         SaveLog.Error(Tint::Plain, "Cannot load data: {}.", map ? "invalid data structure" : "map is null");
         return false;
     }

@@ -21,7 +21,8 @@ ENGINE_COMPONENT(GridLightSource);
 
 void GridLightSource::Describe(engine::Schema<GridLightSource>& schema) {
     schema.Extends<GridTogglableEntity>();
-    schema.Setting("lightRadius", &GridLightSource::lightRadius).Between(0, LevelMap::MaxSide);
+    // A radius of 0 or less lights the lamp's own cell.
+    schema.Setting("lightRadius", &GridLightSource::lightRadius).AtMost(LevelMap::MaxSide);
     schema.Setting("lightTileTemplate", &GridLightSource::lightTileTemplate);
     schema.Setting("lightObject", &GridLightSource::lightObject);
     schema.Setting("spawnHeightOffset", &GridLightSource::spawnHeightOffset);

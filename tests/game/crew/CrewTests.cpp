@@ -306,6 +306,30 @@ TEST(CrewVision, TheBandIsThreeLinesThatWallsCutOneByOne) {
     EXPECT_EQ(level.Bob().DarkVisionDistance(), 6);
 }
 
+TEST(CrewVision, ALengthOfZeroOrLessGivesNoBandAndBothLengthsAreClampedAfterALook) {
+    const struct {
+        int total, dark;
+        const char* band;
+        int totalAfter, darkAfter;
+    } cases[] = {
+        {-1, 1, "", 0, 0},
+        {0, -3, "", 0, 0},
+        {-5, -5, "", 0, 0},
+        {1, -1, "20* 31* 22* ", 1, 0},
+        {2, 4, "20 30 31 41 22 32 ", 2, 2},
+    };
+    for (const auto& [total, dark, band, totalAfter, darkAfter] : cases) {
+        CrewLevel level{{"@.....", "......", "......"},
+                        fmt::format(R"(, {{"template": "Crew", "name": "Bob", "cell": [2, 1], "GridEnemy": {{
+                                          "currentDirection": "RIGHT", "totalVisionDistance": {},
+                                          "darkVisionDistance": {}}}}})",
+                                    total, dark)};
+        EXPECT_EQ(Band(level.Bob()), band) << total << ", " << dark;
+        EXPECT_EQ(level.Bob().TotalVisionDistance(), totalAfter);
+        EXPECT_EQ(level.Bob().DarkVisionDistance(), darkAfter);
+    }
+}
+
 TEST(CrewVision, NoticesThePlayerOnlyWithADiscrepancyAndNearOrInLight) {
     const struct {
         const char* what;

@@ -4,6 +4,7 @@
 #include "game/TestLevel.h"
 #include "game/crew/GridEnemy.h"
 #include "game/grid/EventChannel.h"
+#include "game/grid/LevelManager.h"
 #include "game/grid/PlainListSearch.h"
 #include "game/grid/RoomManager.h"
 
@@ -70,7 +71,10 @@ TEST(LevelMap, AnInvalidMapAssetGivesTheDefaultGridAndSaysWhy) {
         {R"("width": 0, "height": 2)", "The map data has a width of 0 and a height of 2"},
         {R"("width": -2, "height": -1)", "The map data has a width of -2 and a height of -1"},
         {R"("width": 2, "height": 1, "scale": 0)", "The map data has a scale of 0"},
-        {R"("width": 2, "height": 1, "scale": 32.5)", "The map data has a scale of 32.5"},
+        {R"("width": 2, "height": 1, "scale": 40)", nullptr},
+        {R"("width": 2, "height": 1, "scale": 16384.5)", "The map data has a scale of 16384.5: expected a number above "
+                                                         "0 and at most 16384, so that the longer side of 2 "
+                                                         "cells spans at most 32768 units"},
     };
     for (const auto& [size, fault] : cases) {
         TestWorld world{
@@ -223,17 +227,61 @@ TEST(LevelMap, ValuesThatCanMeanNothingAreRefusedAtLoad) {
          "Test.json:4: /objects/3/children/0/GasPipeTrap/trapDirection: expected one step along an axis: [1, 0], [-1, "
          "0], [0, 1] or [0, -1], found [5, "
          "-7]"},
-        {R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"totalVisionDistance": -1}})",
-         "Test.json:4: /objects/3/children/0/GridEnemy/totalVisionDistance: expected a number of at least 0, found -1"},
-        {R"({"template": "Lamp", "cell": [1, 1], "GridLightSource": {"lightRadius": -2}})",
-         "Test.json:4: /objects/3/children/0/GridLightSource/lightRadius: expected a number from 0 to 1024, found -2"},
+        // Lengths that would take memory and time without bound.
+        {R"({"template": "Crew", "cell": [1, 1], "GridEnemy": {"totalVisionDistance": 1025}})",
+         "Test.json:4: /objects/3/children/0/GridEnemy/totalVisionDistance: expected a number of at most 1024, found "
+         "1025"},
+        {R"({"template": "Lamp", "cell": [1, 1], "GridLightSource": {"lightRadius": 1025}})",
+         "Test.json:4: /objects/3/children/0/GridLightSource/lightRadius: expected a number of at most 1024, found "
+         "1025"},
+        // A length of 0 or less means a band or a disc of none but the own cell.
         {R"({"template": "Trap", "cell": [1, 1], "GridTrap": {"trapDirection": [0, -1]}},
-            {"template": "Crew", "cell": [1, 0], "GridEnemy": {"totalVisionDistance": 0, "darkVisionDistance": 0}},
-            {"template": "Lamp", "cell": [0, 1], "GridLightSource": {"lightRadius": 0}})",
+            {"template": "Crew", "cell": [1, 0], "GridEnemy": {"totalVisionDistance": -1, "darkVisionDistance": -9}},
+            {"template": "Lamp", "cell": [0, 1], "GridLightSource": {"lightRadius": -2}},
+            {"template": "Lamp", "cell": [2, 1], "GridLightSource": {"lightRadius": 1024}})",
          nullptr},
     };
     for (const auto& [objects, message] : cases) {
         ExpectRefusedOrLoaded(objects, message);
+    }
+}
+
+TEST(LevelMap, AScaleIsRefusedAtLoadOnlyWhenTheLongerSideWouldSpanMoreThan32768Units) {
+    const auto drawn = [](std::string_view cellSize) {
+        return fmt::format(
+            R"({{"cellSize": {}, "plan": ["#..#", "#@.#"], "objects": ["Grid", "Managers", "TestLegend"]}})", cellSize);
+    };
+    const auto unDrawn = [](std::string_view gridScale) {
+        return fmt::format(
+            R"({{"objects": [{{"LevelMap": {{"gridWidth": 2, "gridHeight": 4, "gridScale": {}}}}}, "Managers"]}})",
+            gridScale);
+    };
+    const std::string beyond = "expected a number above 0 and at most 8192, so that the longer side of 4 cells spans "
+                               "at most 32768 units, found "
+                               "8192.5";
+    const std::tuple<std::string, float, std::string> cases[] = {
+        {drawn("33"), 33.0f, ""},
+        {drawn("8192"), 8192.0f, ""},
+        {drawn("8192.5"), 0.0f, "Test.json:1: /cellSize: " + beyond},
+        {unDrawn("40"), 40.0f, ""},
+        {unDrawn("8192"), 8192.0f, ""},
+        {unDrawn("8192.5"), 0.0f, "Test.json:1: /objects/0/LevelMap/gridScale: " + beyond},
+    };
+    for (const auto& [scene, scale, fault] : cases) {
+        SCOPED_TRACE(scene);
+        TestWorld world;
+        const auto load = [&world, &scene = scene] { world.LoadScene(scene); };
+        if (fault.empty()) {
+            load();
+            EXPECT_EQ(world.First<LevelMap>().GridScale(), scale);
+            EXPECT_EQ(std::max(world.First<LevelMap>().GridWidth(), world.First<LevelMap>().GridHeight()), 4);
+            // What the game holds, it saves, and what it saves loads back.
+            EXPECT_TRUE(LevelManager::SaveCurrentLevel("Level"));
+            EXPECT_TRUE(LevelManager::LoadLevel("Level"));
+            EXPECT_EQ(world.First<LevelMap>().GridScale(), scale);
+        } else {
+            EXPECT_THAT(load, testing::ThrowsMessage<engine::DataError>(testing::StrEq(fault)));
+        }
     }
 }
 

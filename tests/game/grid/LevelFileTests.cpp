@@ -43,9 +43,13 @@ TEST(LevelFile, ReplacesTheGridAndFillsInWhatItLeavesOut) {
     for (const auto& [text, expected] : {
              std::pair{odd, odd},
              {TwoCellsWith(R"("scale":1)", R"("scale":0.7)"), TwoCellsWith(R"("scale":1)", R"("scale":0.7)")},
-             {TwoCellsWith(R"("scale":1)", R"("scale":32)"), TwoCellsWith(R"("scale":1)", R"("scale":32)")},
+             {TwoCellsWith(R"("scale":1)", R"("scale":16384)"), TwoCellsWith(R"("scale":1)", R"("scale":16384)")},
              {R"({"levelNodes":[{},{"x":1,"type":1,"gridBufferIndex":1}],"height":1,"width":2,"scale":1,"by":"me"})",
               TwoCells},
+             // Each cell takes its place in the list as its index.
+             {R"({"scale":1,"width":2,"height":1,"levelNodes":[{},{"x":1,"type":1,"bitmask":1}]})", TwoCells},
+             {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":0)"), TwoCells},
+             {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":-65537)"), TwoCells},
          }) {
         EXPECT_TRUE(Load(level, text));
         EXPECT_EQ(SavedText(), expected);
@@ -63,11 +67,13 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
                             {"RoomManager": {"levelMap": "Grid", "roomDataList": [{"name": "Nest", "within": [1, 1, 7, 3]}]}})"}};
         EXPECT_THAT(level.TakeErrors(), ElementsAre(HasSubstr("Vent needs a VentManager")));
         level.Walk("R");
+        // The cells carry no index: each takes its place in the list.
         LevelMapData data{1.0f, size.x, size.y, {}};
         for (int index = 0; index < size.x * size.y; ++index) {
-            data.levelNodes.push_back({index % size.x, index / size.x, index});
+            data.levelNodes.push_back({index % size.x, index / size.x});
         }
         ASSERT_TRUE(SaveManager::LoadLevelMapData(data, &level.Map()));
+        EXPECT_EQ(level.Map().Nodes().back().gridBufferIndex, size.x * size.y - 1);
 
         level.First<GridLightSource>().Toggle();
         level.First<GridDoor>().Toggle();
@@ -82,7 +88,9 @@ TEST(LevelFile, OneOfAnotherSizeCanBeLoadedIntoARunningLevel) {
 TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
     TestLevel level{"#.#"};
     const std::string before = SavedText();
-    const std::string scaleFault = ":1: /scale: expected a number above 0 and at most 32, found ";
+    const std::string scaleFault =
+        ":1: /scale: expected a number above 0 and at most 16384, so that the longer side of "
+        "2 cells spans at most 32768 units, found ";
     const std::string outOfPlace = "expected the cell (1, 0), as the cells come row by row, each once, found ";
     // What parses is told as invalid data, what does not as a failed load.
     const std::tuple<std::string, bool, std::string> cases[]{
@@ -96,23 +104,19 @@ TEST(LevelFile, ABadOneIsRefusedAndLeavesTheMapAlone) {
         {TwoCellsWith(R"("width":2)", R"("width":1025)"), true, ":1: /width: expected at most 1024 cells, found 1025"},
         {TwoCellsWith(R"("scale":1)", R"("scale":0)"), true, scaleFault + "0"},
         {TwoCellsWith(R"("scale":1)", R"("scale":-1)"), true, scaleFault + "-1"},
-        {TwoCellsWith(R"("scale":1)", R"("scale":32.01)"), true, scaleFault + "32.01"},
+        {TwoCellsWith(R"("scale":1)", R"("scale":16384.01)"), true, scaleFault + "16384.01"},
         {TwoCellsWith(R"("scale":1)", R"("scale":3.4e38)"), true, scaleFault + "3.4e+38"},
         {TwoCellsWith(R"("scale":1)", R"("scale":1e39)"), true, scaleFault + "1e+39"},
         {TwoCellsWith(R"("scale":1)", R"("scale":1e-50)"), true, scaleFault + "1e-50"},
         {TwoCellsWith(R"("x":1)", R"("x":2)"), true, ":1: /levelNodes/1/x: expected a column from 0 to 1, found 2"},
         {TwoCellsWith(R"("x":1)", R"("x":1.5)"), true, ":1: /levelNodes/1/x: expected a whole number, found 1.5"},
-        // Each cell comes once, in its place, with its own index.
+        // Each cell comes once, in its place.
         {TwoCellsWith(R"("x":1,"y":0,"gridBufferIndex":1)", R"("x":0,"y":0,"gridBufferIndex":0)"), true,
          ":1: /levelNodes/1: " + outOfPlace + "(0, 0)"},
         {R"({"scale":1,"width":2,"height":1,"levelNodes":[{},{}]})", true,
          ":1: /levelNodes/1: " + outOfPlace + "(0, 0)"},
         {R"({"scale":1,"width":2,"height":1,"levelNodes":[{"x":1,"gridBufferIndex":1},{}]})", true,
          ":1: /levelNodes/0: expected the cell (0, 0), as the cells come row by row, each once, found (1, 0)"},
-        {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":0)"), true,
-         ":1: /levelNodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 0"},
-        {TwoCellsWith(R"("gridBufferIndex":1)", R"("gridBufferIndex":65537)"), true,
-         "/levelNodes/1/gridBufferIndex: expected 1, the index of the cell (1, 0), found 65537"},
         {TwoCellsWith(R"("type":1)", R"("type":3)"), true,
          ":1: /levelNodes/1/type: expected a whole number from 0 to 2, found 3"},
         {TwoCellsWith(R"("type":1)", R"("type":257)"), true, "/levelNodes/1/type: expected a whole number from 0 to 2"},
@@ -144,15 +148,24 @@ TEST(LevelFile, WhatASaveWritesLoadsBackAndWhatWouldNotIsRefused) {
     TestLevel level{".#"};
     LevelMap& map = level.Map();
     // Near a million values, and past them: the widest grid with as many rows as each file can hold; then one side
-    // too long.
-    const std::tuple<Cell, bool, const char*> cases[] = {
-        {{LevelMap::MaxSide, 300}, true, nullptr},
-        {{LevelMap::MaxSide, 400}, false, "values"},
-        {{LevelMap::MaxSide + 1, 1}, false, "LevelData/Level.json:1: /width: expected at most 1024 cells, found 1025"},
+    // too long, and one too wide at its scale.
+    const std::tuple<Cell, float, bool, const char*> cases[] = {
+        {{LevelMap::MaxSide, 300}, 1.0f, true, nullptr},
+        {{LevelMap::MaxSide, 400}, 1.0f, false, "values"},
+        {{LevelMap::MaxSide + 1, 1},
+         1.0f,
+         false,
+         "LevelData/Level.json:1: /width: expected at most 1024 cells, found 1025"},
+        {{4, 2}, 8192.0f, true, nullptr},
+        {{LevelMap::MaxSide, 1},
+         32.5f,
+         false,
+         "LevelData/Level.json:1: /scale: expected a number above 0 and at most 32, so that the longer side of 1024 "
+         "cells spans at most 32768 units, found 32.5"},
     };
-    for (const auto& [size, saves, fault] : cases) {
-        SCOPED_TRACE(fmt::format("{}", size));
-        map.SetGridDimensions(1.0f, size.x, size.y);
+    for (const auto& [size, scale, saves, fault] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", size, scale));
+        map.SetGridDimensions(scale, size.x, size.y);
         map.GenerateGrid();
         EXPECT_EQ(LevelManager::SaveCurrentLevel("Level"), saves);
         map.GenerateGrid(1, 1);

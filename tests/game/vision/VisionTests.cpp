@@ -203,6 +203,16 @@ TEST(Lamp, LightsADiscThatWallsCutAndDoorsDoNot) {
                                            "...1.1111"));
 }
 
+TEST(Lamp, ARadiusOfZeroOrLessLightsItsOwnCellAndIsToldAsItStarts) {
+    for (const int radius : {0, -1, -1000}) {
+        TestLevel level{{"...", ".l.", "..."},
+                        {.legend = fmt::format(
+                             R"("l": {{"template": "Lamp", "GridLightSource": {{"lightRadius": {}}}}})", radius)}};
+        EXPECT_THAT(LightLevels(), ElementsAre("...", ".1.", "...")) << radius;
+        EXPECT_EQ(level.Logged(fmt::format("[GridLightSource] Lamp: Light radius is {}! Set radius > 0.", radius)), 1);
+    }
+}
+
 TEST(Lamp, LevelsAddUpAndNeverCountTwice) {
     TestLevel level{"L..L...."};
     auto& lamp = level.First<GridLightSource>();
