@@ -45,8 +45,13 @@ void GridEntityBase::InitializeGridPosition() {
     if (LevelMap* map = CurrentMap()) {
         localCoord = map->WorldToGrid(Object().Position());
         Object().SetPosition(WorldCoord());
-        // One that claims no cell leaves it to whatever else starts there, whether before or after it.
-        map->SetOccupied(localCoord, occupiesTile || SharesItsCell());
+        // One that claims no cell leaves it to whatever else starts there, whether before or after it. Only a cell
+        // that is marked already calls for a search of what else is there.
+        if (occupiesTile) {
+            map->SetOccupied(localCoord, true);
+        } else if (map->IsOccupied(localCoord) && !SharesItsCell()) {
+            map->SetOccupied(localCoord, false);
+        }
     }
 }
 
