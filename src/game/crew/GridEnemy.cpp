@@ -1,5 +1,6 @@
 #include "game/crew/GridEnemy.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -38,12 +39,21 @@ void GridEnemy::Describe(engine::Schema<GridEnemy>& schema) {
     schema.Setting("lastDestinationCoord", &GridEnemy::lastDestinationCoord);
     schema.Setting("myDestinationsParentObject", &GridEnemy::myDestinationsParentObject);
     schema.Setting("currentWeapon", &GridEnemy::currentWeapon);
-    // It would shuttle for good between two cells on its way to a stop off the floor.
+    // Crew would shuttle for good between two cells on their way to a stop off the floor. The first of them looks at
+    // every round once, however many share it.
     schema.AfterScene([](GridEnemy& enemy, const engine::SceneContents& scene) {
-        if (enemy.myDestinationsParentObject) {
-            for (const GridTogglableEntity* stop :
-                 enemy.myDestinationsParentObject->GetAllInChildren<GridTogglableEntity>(engine::Inactive::Include)) {
-                LevelMap::RefuseOffTheFloor(scene, stop->Object());
+        if (&enemy != scene.First<GridEnemy>()) {
+            return;
+        }
+        std::set<const engine::SceneObject*> rounds;
+        for (const engine::SceneObject* object : scene.Objects()) {
+            const auto* crew = object->Get<GridEnemy>();
+            if (engine::SceneObject* round = crew ? crew->myDestinationsParentObject.Get() : nullptr;
+                round && rounds.insert(round).second) {
+                for (const GridTogglableEntity* stop :
+                     round->GetAllInChildren<GridTogglableEntity>(engine::Inactive::Include)) {
+                    LevelMap::RefuseOffTheFloor(scene, stop->Object());
+                }
             }
         }
     });
